@@ -14,6 +14,10 @@ inline constexpr std::string_view kProgramName = "Vesmarot";
 // What the web page says it is, in its app manifest and to search engines.
 inline constexpr std::string_view kWebDescription =
     "Chọn phương án bố trí cốt thép cho diện tích thép cần của một tiết diện.";
+// What the web page's status box says when its engine cannot start in the browser.
+inline constexpr std::string_view kWebEngineFailed =
+    "Không khởi động được bộ tính toán của trang. Hãy mở lại trang, hoặc mở trang từ một máy chủ "
+    "web.";
 
 // Main window.
 inline constexpr std::string_view kAreaCaption = "Fa (cm2)";

@@ -1,7 +1,8 @@
 // Serves a folder on 127.0.0.1 as a static web server would, with the types a browser needs for
 // the web page (WebAssembly, the app manifest). Run as a command, it prints the address:
 //   node tools/serve_site.mjs FOLDER [PORT]
-// Imported, startServer(folder, port) resolves to { server, url }.
+// Imported, startServer(folder, port, { types }) resolves to { server, url }; `types` replaces
+// the table of types by file ending (a test serves the page as a server that knows few types).
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, sep } from "node:path";
@@ -19,10 +20,18 @@ const TYPES = {
   ".svg": "image/svg+xml",
 };
 
-export function startServer(folder, port = 0) {
+export function startServer(folder, port = 0, { types = TYPES } = {}) {
   const root = normalize(folder) + sep;
   const server = createServer((request, response) => {
-    let path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    } catch {
+      // A malformed address (a bad % escape) is the asker's fault, not the server's end.
+      response.writeHead(400, { "content-type": "text/plain" });
+      response.end("bad request");
+      return;
+    }
     if (path.endsWith("/")) path += "index.html";
     const file = normalize(join(root, path));
     let found = false;
@@ -37,7 +46,7 @@ export function startServer(folder, port = 0) {
       return;
     }
     response.writeHead(200, {
-      "content-type": TYPES[extname(file)] ?? "application/octet-stream",
+      "content-type": types[extname(file)] ?? "application/octet-stream",
       "cache-control": "no-cache",
       "x-content-type-options": "nosniff",
     });

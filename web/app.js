@@ -1,11 +1,13 @@
 // The page: the main window's behaviour over the engine. Every option, area and text shown comes
-// from the engine (engine.js); this file only places them and moves the focus.
-import { Engine, numberSeparators } from "./engine.js";
+// from the engine (engine.js, inline before this script); this file only places them and moves
+// the focus.
+const { Engine, decodeBase64, numberSeparators } = VesmarotEngine;
 
 const byId = (id) => document.getElementById(id);
 const form = byId("searchForm");
 const areaField = byId("txtDientich");
 const nmaxField = byId("txtNmax");
+const okButton = byId("cdmOK");
 const resetButton = byId("cmdReset");
 const aboutButton = byId("cmdAbout");
 const optionList = byId("lstPA");
@@ -17,22 +19,54 @@ const waitingText = statusBox.textContent;
 // Numbers are read and written as the browser's language writes them, as the desktop program
 // follows the system's region.
 const numbers = numberSeparators(navigator.languages?.[0] ?? navigator.language);
-const engine = Engine.load(new URL("engine.wasm", import.meta.url));
+
+// The engine, once its module has started; until then OK stays disabled.
+let engine = null;
+
+// The engine could not start (a browser without WebAssembly, a policy that forbids it, a damaged
+// copy of the page): the status box says so and OK stays disabled, rather than a page that
+// silently does nothing.
+function engineFailed(error) {
+  console.error("Vesmarot: the engine did not start:", error);
+  engine = null;
+  okButton.disabled = true;
+  statusBox.value = statusBox.dataset.engineFailed;
+  announce(statusBox.dataset.engineFailed);
+}
+
 // A few large searches while the page is idle, their answers dropped: the browser compiles the
 // module's functions and this file's only once they have run a while, and the user's first search
 // should not pay for that. One a time, so that none holds up a tap.
 const WARM_SEARCHES = 6;
-engine.then((loaded) => {
+function warmUp() {
   let left = WARM_SEARCHES;
   const later = (fn) => ("requestIdleCallback" in window
     ? requestIdleCallback(fn, { timeout: 2000 })
     : setTimeout(fn, 200));
   const warm = () => {
-    loaded.search("255", "72", { decimal: ".", group: "," });
+    if (!engine) return;
+    try {
+      engine.search("255", "72", { decimal: ".", group: "," });
+    } catch (error) {
+      engineFailed(error);
+      return;
+    }
     if (--left > 0) later(warm);
   };
   later(warm);
-}).catch(() => {});
+}
+
+// The module's bytes travel inside the page, so that it starts however the page is opened: from
+// a folder, where a browser may fetch nothing, or from a server that sends .wasm files as
+// anything but WebAssembly.
+Promise.resolve()
+  .then(() => Engine.load(decodeBase64(byId("engineBytes").textContent)))
+  .then((loaded) => {
+    engine = loaded;
+    okButton.disabled = false;
+    warmUp();
+  })
+  .catch(engineFailed);
 
 let options = [];
 let selectedRow = -1;
@@ -157,8 +191,16 @@ function showMessage(id, field) {
   dialog.showModal();
 }
 
-async function search() {
-  const outcome = (await engine).search(nmaxField.value, areaField.value, numbers);
+function search() {
+  // Until the engine has started there is nothing to search with; OK is disabled till then.
+  if (!engine) return;
+  let outcome;
+  try {
+    outcome = engine.search(nmaxField.value, areaField.value, numbers);
+  } catch (error) {
+    engineFailed(error);
+    return;
+  }
   if (outcome.kind === "BadNmax") {
     showMessage("frmLoiNmax", nmaxField);
     return;
@@ -231,9 +273,17 @@ for (const dialog of document.querySelectorAll("dialog")) {
 }
 
 areaField.focus();
-byId("cdmOK").disabled = false;
 
-// Kept for use offline once opened; nothing else is stored.
-if ("serviceWorker" in navigator && window.isSecureContext) {
-  navigator.serviceWorker.register("sw.js").catch(() => {});
+// Kept for use offline once opened from a web server, and offered as an app there; a page opened
+// from a folder works without either. Nothing else is stored.
+if (/^https?:$/.test(location.protocol)) {
+  const manifest = document.createElement("link");
+  manifest.rel = "manifest";
+  manifest.href = "manifest.webmanifest";
+  document.head.append(manifest);
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").catch((error) => {
+      console.warn("Vesmarot: the page is not kept for use offline:", error);
+    });
+  }
 }

@@ -81,6 +81,7 @@ VESMAROT_EXPORT("vesmarot_texts") std::size_t vesmarot_texts() {
     static constexpr Named kTexts[] = {
         {"kProgramName", kProgramName},
         {"kWebDescription", kWebDescription},
+        {"kWebEngineFailed", kWebEngineFailed},
         {"kAreaCaption", kAreaCaption},
         {"kNmaxCaption", kNmaxCaption},
         {"kNmaxInitial", kNmaxInitial},

@@ -1,12 +1,13 @@
-// Makes the web page's folder: the templates with the engine's fixed texts filled in, the engine
-// module, the icons, and the service worker's list of what to keep.
+// Makes the web page's folder: the page with the engine's fixed texts filled in and its style,
+// script and engine module inside it, the icons, the app manifest, IIS's types, and the service
+// worker's list of what to keep.
 //   node web/make-site.mjs --wasm engine.wasm --icons ICON_FOLDER --version VERSION --out FOLDER
 import { createHash } from "node:crypto";
+import { createRequire } from "node:module";
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
-import { Engine } from "./engine.js";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: args } = parseArgs({
@@ -21,8 +22,10 @@ for (const name of ["wasm", "icons", "version", "out"]) {
   if (!args[name]) throw new Error(`make-site: --${name} is missing`);
 }
 
+const { Engine } = createRequire(import.meta.url)("./engine.js");
 const wasm = readFileSync(args.wasm);
 const texts = (await Engine.load(wasm)).texts();
+const source = (name) => readFileSync(join(here, name), "utf8");
 
 const escapeHtml = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 const escapeJson = (text) => JSON.stringify(text).slice(1, -1);
@@ -41,15 +44,31 @@ rmSync(args.out, { recursive: true, force: true });
 mkdirSync(args.out, { recursive: true });
 const write = (name, content) => writeFileSync(join(args.out, name), content);
 
-write("index.html", fill(readFileSync(join(here, "index.html"), "utf8"), escapeHtml));
-write("manifest.webmanifest", fill(readFileSync(join(here, "manifest.webmanifest"), "utf8"), escapeJson));
-for (const name of ["style.css", "app.js", "engine.js"]) copyFileSync(join(here, name), join(args.out, name));
-write("engine.wasm", wasm);
+// What goes inline must not end its element early, nor open a comment the parser would follow.
+function inline(text, element) {
+  if (new RegExp(`</${element}|<!--`, "i").test(text)) throw new Error(`make-site: the ${element} cannot go inline`);
+  return text;
+}
+const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
+// Both scripts in one, in a scope of its own with no global but VesmarotEngine's binding there.
+const script = inline(`(() => {\n"use strict";\n${source("engine.js")}\n${source("app.js")}})();\n`, "script");
+const styleSheet = inline(source("style.css"), "style");
+write("index.html", fill(source("index.html"), escapeHtml, {
+  styleSheet,
+  styleHash: hash(styleSheet),
+  script,
+  scriptHash: hash(script),
+  engineBytes: wasm.toString("base64"),
+}));
+write("manifest.webmanifest", fill(source("manifest.webmanifest"), escapeJson));
 for (const name of readdirSync(args.icons).filter((name) => name.endsWith(".png")).sort()) {
   copyFileSync(join(args.icons, name), join(args.out, name));
 }
 
-const names = readdirSync(args.out).sort();
+// IIS serves no file of a type it has not been told; it never serves web.config itself, so the
+// offline copy leaves it out.
+copyFileSync(join(here, "web.config"), join(args.out, "web.config"));
+const names = readdirSync(args.out).filter((name) => name !== "web.config").sort();
 const files = ["./", ...names];
 // The kept copy is named after what the files hold, not only the version: a page changed under
 // the same version still reaches those who have opened it before, as their browser then finds a

@@ -3,13 +3,16 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { join } from "node:path";
 import { test } from "node:test";
-import { pathToFileURL } from "node:url";
 import { engineModule, nativeAnswers, site } from "./paths.mjs";
 
-const { Engine, numberSeparators } = await import(pathToFileURL(engineModule));
-const engine = await Engine.load(readFileSync(join(site, "engine.wasm")));
+const { Engine, decodeBase64, numberSeparators } = createRequire(import.meta.url)(engineModule);
+// The module exactly as the page carries it.
+const page = readFileSync(join(site, "index.html"), "utf8");
+const engine = await Engine.load(decodeBase64(
+  page.match(/<script id="engineBytes" type="application\/octet-stream">([^<]*)<\/script>/)[1]));
 const point = { decimal: ".", group: "," };
 const comma = { decimal: ",", group: "." };
 

@@ -10,4 +10,6 @@ export const nativeAnswers =
 export const chromiumPath = process.env.VESMAROT_CHROMIUM ?? "/usr/bin/chromium";
 export const serverModule = join(clone, "tools/serve_site.mjs");
 export const makeSite = join(clone, "web/make-site.mjs");
-export const engineModule = join(site, "engine.js");
+export const engineModule = join(clone, "web/engine.js");
+// The engine module as the build makes it, before it goes into the page.
+export const wasmModule = process.env.VESMAROT_WEB_WASM ?? join(clone, "build-web/wasm/web/engine.wasm");

@@ -1,0 +1,251 @@
+// The page in each browser engine (Chromium, Firefox, WebKit), as a user meets it: served, opened
+// from its folder, served by a server that knows none of its types, and with an engine that
+// cannot start; searching, walking, each message, Reset, About and offline use in each.
+import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
+import { engineNames, launchEngine } from "./engines.mjs";
+import { engineModule, serverModule, site, wasmModule } from "./paths.mjs";
+
+const require = createRequire(import.meta.url);
+const { startServer } = await import(pathToFileURL(serverModule));
+const { Engine } = require(engineModule);
+const texts = (await Engine.load(readFileSync(wasmModule))).texts();
+const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+// The page with its engine module damaged, as a broken download or copy would leave it.
+const damaged = mkdtempSync(join(tmpdir(), "vesmarot-damaged-"));
+cpSync(site, damaged, { recursive: true });
+writeFileSync(join(damaged, "index.html"), readFileSync(join(site, "index.html"), "utf8")
+  .replace(/(<script id="engineBytes"[^>]*>)[^<]*/, "$1AGFzbQEAAAAB"));
+
+const fileUrl = (folder) => pathToFileURL(join(folder, "index.html")).href;
+
+const ready = (tab) => tab.waitFor(() => !document.getElementById("cdmOK").disabled, null, "OK enabled");
+const optionCount = (tab) => tab.evaluate(() => document.querySelectorAll("#lstPA [role=option]").length);
+const value = (tab, id) => tab.evaluate((id) => {
+  const element = document.getElementById(id);
+  return element.value ?? element.textContent;
+}, id);
+const selectedEntry = (tab) => tab.evaluate(() =>
+  document.querySelector("#lstPA [aria-selected=true] .entry")?.textContent ?? null);
+
+async function search(tab, area, nmax) {
+  if (nmax !== undefined) await tab.fill("txtNmax", nmax);
+  await tab.fill("txtDientich", area);
+  await tab.press("Enter");
+}
+
+async function listed(tab, count) {
+  await tab.waitFor((n) => document.querySelectorAll("#lstPA [role=option]").length === n, count,
+    `${count} options`);
+}
+
+// Waits until `id` has the focus with its whole text selected.
+const givenBack = (tab, id) => tab.waitFor((id) => {
+  const field = document.activeElement;
+  return field?.id === id && field.selectionStart === 0 && field.selectionEnd === field.value.length &&
+    ![...document.querySelectorAll("dialog")].some((dialog) => dialog.open);
+}, id, `${id} focused and selected whole`);
+
+for (const name of engineNames) {
+  describe(name, () => {
+    let engine;
+    let served;
+    before(async () => {
+      engine = await launchEngine(name);
+      served = await startServer(site);
+    });
+    after(async () => {
+      await engine?.close();
+      served?.server.close();
+    });
+
+    // Opens the page at `url` in a fresh profile; `check` gets the tab, which closes after it.
+    async function withPage(url, options, check) {
+      const tab = await engine.open(options);
+      try {
+        await tab.goto(url);
+        await check(tab);
+      } finally {
+        await tab.close();
+      }
+    }
+
+    for (const [locale, area, rewritten, provided, next] of [
+      ["vi-VN", "5,0", "5", "6,032", "6,566"],
+      // 1.2345 is just below the tie in binary: three decimals give 1.234.
+      ["en-US", "1,234.5e-3", "1.234", "1.508", "1.791"],
+    ]) {
+      test(`a search in ${locale}, walked by Up and Down from either field`, () =>
+        withPage(served.url, { locale }, async (tab) => {
+          await ready(tab);
+          await search(tab, area);
+          await tab.waitFor((text) => document.getElementById("txtDientich").value === text, rewritten,
+            "the area rewritten");
+          const count = await optionCount(tab);
+          assert.equal(await value(tab, "txtStatus"), `Có ${count} phương án.`);
+          assert.equal((await value(tab, "announcer")).trim(), `Có ${count} phương án.`);
+          await tab.press("ArrowDown");
+          assert.equal(await value(tab, "txtF"), provided);
+          await tab.press("ArrowDown");
+          assert.equal(await value(tab, "txtF"), next);
+          await tab.evaluate(() => document.getElementById("txtNmax").focus());
+          await tab.press("ArrowUp");
+          assert.equal(await value(tab, "txtF"), provided);
+          assert.match((await value(tab, "announcer")).trim(), new RegExp(`^${await selectedEntry(tab)}\\. `));
+          assert.deepEqual(tab.problems, []);
+        }));
+    }
+
+    test("each message gives its field back, selected whole, closed by OK, Enter or Esc", () =>
+      withPage(served.url, {}, async (tab) => {
+        await ready(tab);
+        for (const [area, nmax, dialog, back, close] of [
+          ["abc", "3", "frmLoi", "txtDientich", "click"],
+          ["100", "3", "frmLoi", "txtDientich", "Escape"],
+          ["5", "0", "frmLoiNmax", "txtNmax", "Enter"],
+          ["7", "1", "frmKhongthayPA", "txtNmax", "Escape"],
+        ]) {
+          await search(tab, area, nmax);
+          await tab.waitFor((id) => document.getElementById(id).open &&
+            document.activeElement?.id === `${id}-cmdOK`, dialog, `${dialog} open on its OK`);
+          if (close === "click") await tab.click(`${dialog}-cmdOK`);
+          else await tab.press(close);
+          await givenBack(tab, back);
+        }
+        assert.deepEqual(tab.problems, []);
+      }));
+
+    test("Reset empties the list and gives the area field back; About returns to its button", () =>
+      withPage(served.url, {}, async (tab) => {
+        await ready(tab);
+        await search(tab, "5", "3");
+        await listed(tab, 12);
+        await tab.press("ArrowDown");
+        await tab.click("cmdReset");
+        assert.equal(await optionCount(tab), 0);
+        assert.equal(await value(tab, "txtStatus"), "Chờ nhập số liệu...");
+        assert.equal(await value(tab, "txtF"), "");
+        await givenBack(tab, "txtDientich");
+        await tab.click("cmdAbout");
+        await tab.waitFor(() => document.getElementById("frmAbout").open, null, "About open");
+        assert.match(await value(tab, "frmAbout"), /Phiên bản: 1\.0\.1/);
+        await tab.press("Escape");
+        await tab.waitFor(() => document.activeElement?.id === "cmdAbout" &&
+          !document.getElementById("frmAbout").open, null, "back on About");
+      }));
+
+    test("opened as a file from the unpacked folder", () =>
+      withPage(fileUrl(site), {}, async (tab) => {
+        await ready(tab);
+        await search(tab, "5", "3");
+        await listed(tab, 12);
+        await tab.press("ArrowDown");
+        assert.equal(await value(tab, "txtF"), "6,032");
+        await search(tab, "abc");
+        await tab.waitFor(() => document.getElementById("frmLoi").open, null, "frmLoi open");
+        await tab.press("Enter");
+        await givenBack(tab, "txtDientich");
+        // No offline copy or app manifest without a web server, and no error for them either.
+        assert.equal(await tab.evaluate(() => document.querySelector("link[rel=manifest]")), null);
+        assert.deepEqual(tab.problems, []);
+      }));
+
+    test("served by a server that knows no type but the page's own", async () => {
+      const plain = await startServer(site, 0, { types: { ".html": "text/html; charset=utf-8" } });
+      try {
+        await withPage(plain.url, {}, async (tab) => {
+          await ready(tab);
+          await search(tab, "72", "255");
+          await listed(tab, 736);
+          assert.equal(await value(tab, "txtStatus"), "Có 736 phương án.");
+        });
+      } finally {
+        plain.server.close();
+      }
+    });
+
+    for (const [how, address] of [["served", (broken) => broken.url], ["as a file", () => fileUrl(damaged)]]) {
+      test(`an engine that cannot start says so, ${how}, and OK stays disabled`, async () => {
+        const broken = await startServer(damaged);
+        try {
+          await withPage(address(broken), {}, async (tab) => {
+            const failed = texts.get("kWebEngineFailed");
+            await tab.waitFor((text) => document.getElementById("txtStatus").value === text, failed,
+              "the engine's failure in the status box");
+            assert.equal((await value(tab, "announcer")).trim(), failed);
+            assert.equal(await tab.evaluate(() => document.getElementById("cdmOK").disabled), true);
+            await search(tab, "5", "3");
+            assert.equal(await optionCount(tab), 0);
+            assert.equal(await value(tab, "txtStatus"), failed);
+            if (tab.problems.length > 0) assert.match(tab.problems.join("\n"), /the engine did not start/);
+          });
+        } finally {
+          broken.server.close();
+        }
+      });
+    }
+
+    test("offline after one visit, where the engine keeps a service worker", async (t) => {
+      const own = await startServer(site);
+      try {
+        await withPage(own.url, {}, async (tab) => {
+          await ready(tab);
+          if (!(await tab.evaluate(() => "serviceWorker" in navigator && window.isSecureContext))) {
+            t.skip(`${name} here keeps no service worker`);
+            return;
+          }
+          await tab.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+          await tab.goto(own.url);
+          await tab.waitFor(() => navigator.serviceWorker.controller !== null, null, "the page kept");
+          own.server.closeAllConnections?.();
+          own.server.close();
+          await tab.goto(own.url);
+          await ready(tab);
+          await search(tab, "5", "3");
+          await listed(tab, 12);
+        });
+      } finally {
+        own.server.close();
+      }
+    });
+
+    if (name === "firefox") {
+      test("axe-core finds nothing, light and dark, in every state", async () => {
+        const found = [];
+        const check = async (tab, label) => {
+          // Run by the driver, beside the page's own policy, which forbids any script of another.
+          if (!(await tab.evaluate(() => "axe" in window))) await tab.page.evaluate(axeSource);
+          const result = await tab.evaluate(() => window.axe.run(document, {
+            runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"] },
+          }).then((r) => r.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(" ")})`)));
+          found.push(...result.map((violation) => `${label}: ${violation}`));
+        };
+        for (const colorScheme of ["light", "dark"]) {
+          await withPage(served.url, { colorScheme }, async (tab) => {
+            await ready(tab);
+            await check(tab, `${colorScheme} empty`);
+            await search(tab, "5", "3");
+            await listed(tab, 12);
+            await tab.press("ArrowDown");
+            await check(tab, `${colorScheme} after a search`);
+            await search(tab, "abc");
+            await tab.waitFor(() => document.getElementById("frmLoi").open, null, "frmLoi open");
+            await check(tab, `${colorScheme} frmLoi`);
+            await tab.press("Escape");
+            await givenBack(tab, "txtDientich");
+            await tab.click("cmdAbout");
+            await tab.waitFor(() => document.getElementById("frmAbout").open, null, "About open");
+            await check(tab, `${colorScheme} frmAbout`);
+          });
+        }
+        assert.deepEqual(found, []);
+      });
+    }
+  });
+}
