@@ -13,7 +13,7 @@ case_() {
     rm -f "$work/sources" "$work/list"
     [[ $3 == - ]] || printf '%b' "$3" >"$work/sources"
     [[ $4 == - ]] || printf '%b' "$4" >"$work/list"
-    got=$(debian13_mirrors "$work/sources" "$work/list" 2>/dev/null) || got=FAIL
+    got=$(debian_root_mirrors "$work/sources" "$work/list" 2>/dev/null) || got=FAIL
     if [[ $got != "$expected" ]]; then
         echo "FAIL $name: got '$got', expected '$expected'"
         failed=1
