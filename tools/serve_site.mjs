@@ -1,5 +1,6 @@
 // Serves a folder on 127.0.0.1 as a static web server would, with the types a browser needs for
-// the web page (WebAssembly, the app manifest). Run as a command, it prints the address:
+// the web page (WebAssembly, the app manifest), and text compressed for a browser that takes gzip,
+// as common servers send it. Run as a command, it prints the address:
 //   node tools/serve_site.mjs FOLDER [PORT]
 // Imported, startServer(folder, port, { types }) resolves to { server, url }; `types` replaces
 // the table of types by file ending (a test serves the page as a server that knows few types).
@@ -7,6 +8,7 @@ import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, sep } from "node:path";
 import { fileURLToPath } from "node:url";
+import { createGzip } from "node:zlib";
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -45,16 +47,22 @@ export function startServer(folder, port = 0, { types = TYPES } = {}) {
       response.end(found ? "method not allowed" : "not found");
       return;
     }
+    const type = types[extname(file)] ?? "application/octet-stream";
+    const gzip = /^(text\/|application\/(json|manifest\+json|wasm))/.test(type) &&
+      /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
     response.writeHead(200, {
-      "content-type": types[extname(file)] ?? "application/octet-stream",
+      "content-type": type,
       "cache-control": "no-cache",
       "x-content-type-options": "nosniff",
+      vary: "accept-encoding",
+      ...(gzip ? { "content-encoding": "gzip" } : {}),
     });
     if (request.method === "HEAD") {
       response.end();
       return;
     }
-    createReadStream(file).pipe(response);
+    const body = createReadStream(file);
+    (gzip ? body.pipe(createGzip({ level: 9 })) : body).pipe(response);
   });
   return new Promise((resolve, reject) => {
     server.once("error", reject);

@@ -188,6 +188,14 @@ function showMessage(id, field) {
     // event; the field is taken again once it has.
     setTimeout(() => focusWhole(field));
   }, { once: true });
+  openModal(dialog);
+}
+
+// Opens a dialog over the page. The announcer is emptied first: the page behind a modal dialog
+// leaves the screen reader's view and comes back when it closes, and Orca then read the
+// announcer's last text again, an option that a failed search had already cleared.
+function openModal(dialog) {
+  announcer.textContent = "";
   dialog.showModal();
 }
 
@@ -264,7 +272,7 @@ resetButton.addEventListener("click", () => {
 aboutButton.addEventListener("click", () => {
   const about = byId("frmAbout");
   about.addEventListener("close", () => aboutButton.focus(), { once: true });
-  about.showModal();
+  openModal(about);
 });
 
 // OK closes its dialog, as Esc does.

@@ -1,10 +1,12 @@
 // How fast the web page answers on a slow phone's network, against a bare page that only has the
 // same fields and lists twelve rows on OK; and how long the largest search takes to be painted.
-//   node bench/web/page_speed.mjs [runs, default 7]
-// Both pages are timed inside the page, from navigation start to the frame after the twelfth
-// option is in the list, on a first visit (an empty profile each run) under Chromium's
-// "Slow 4G" (150 ms latency, 1.6 Mbit/s down, 750 kbit/s up), in one run, interleaved; the
-// fastest of the runs of each is kept. No CPU slowdown: on a 2-core machine it made the same page
+//   node bench/web/page_speed.mjs [runs, default 9]
+// Both pages are timed strictly, inside the page: from navigation start, a probe fills the fields
+// with 5 cm² and Nmax 3 and presses OK every 10 ms from the moment they exist, until twelve options
+// are in the list and a frame has passed. Nothing waits on the driver. Each run is a first visit
+// (an empty profile) under Chromium's "Slow 4G" (150 ms latency, 1.6 Mbit/s down, 750 kbit/s
+// up); the two pages are interleaved and the fastest run of each is kept. The bare page has its
+// script inline and is one request. No CPU slowdown: on a 2-core machine it made the same page
 // swing between 1.1 and 2 times the bare one.
 import { copyFileSync, mkdtempSync, readdirSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -15,7 +17,7 @@ import { gzipSync } from "node:zlib";
 const here = dirname(fileURLToPath(import.meta.url));
 const clone = join(here, "../..");
 const site = process.env.VESMAROT_WEB_SITE ?? join(clone, "build-web/site");
-const runs = Number(process.argv[2] ?? 7);
+const runs = Number(process.argv[2] ?? 9);
 const { launchChromium } = await import(pathToFileURL(join(clone, "tests/web/browser.mjs")));
 const { startServer } = await import(pathToFileURL(join(clone, "tools/serve_site.mjs")));
 
@@ -26,20 +28,29 @@ copyFileSync(join(here, "bare.html"), join(served, "bare.html"));
 const { server, url } = await startServer(served);
 const browser = await launchChromium();
 
-// Records, inside the page, when OK first takes a search (the page is interactive), and when the
-// list first holds `count` options and a frame has passed.
-const watch = (count) => {
+// The probe, run before any of the page's own scripts: it records when OK first takes a search
+// (the page is interactive) and when the list first holds `count` options and a frame has passed.
+const probe = (count) => {
   window.__shownAt = null;
   window.__interactiveAt = null;
-  new MutationObserver((_, observer) => {
+  const timer = setInterval(() => {
+    const area = document.getElementById("txtDientich");
+    const nmax = document.getElementById("txtNmax");
     const ok = document.getElementById("cdmOK");
-    if (window.__interactiveAt === null && ok && !ok.disabled) window.__interactiveAt = performance.now();
+    if (!area || !nmax || !ok) return;
+    if (window.__interactiveAt === null && !ok.disabled) window.__interactiveAt = performance.now();
+    area.value = "5";
+    nmax.value = "3";
+    ok.click();
+  }, 10);
+  new MutationObserver((_, observer) => {
     const list = document.getElementById("lstPA");
     if (list && list.querySelectorAll("[role=option]").length >= count) {
       observer.disconnect();
+      clearInterval(timer);
       requestAnimationFrame(() => { window.__shownAt = performance.now(); });
     }
-  }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ["disabled"] });
+  }).observe(document, { childList: true, subtree: true });
 };
 
 async function firstVisit(path) {
@@ -50,13 +61,9 @@ async function firstVisit(path) {
   await cdp.send("Network.emulateNetworkConditions", {
     offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
   });
-  await page.addInitScript(watch, 12);
+  await page.addInitScript(probe, 12);
   await page.goto(url + path, { waitUntil: "commit" });
-  // As soon as the page takes a search (the bare page at once; Vesmarot once its script runs).
-  await page.waitForSelector("#cdmOK:enabled", { timeout: 60000 });
-  await page.fill("#txtDientich", "5");
-  await page.press("#txtDientich", "Enter");
-  await page.waitForFunction(() => window.__shownAt !== null, null, { timeout: 60000 });
+  await page.waitForFunction(() => window.__shownAt !== null, null, { timeout: 60000, polling: 50 });
   const visit = await page.evaluate(() => ({ shown: window.__shownAt, interactive: window.__interactiveAt }));
   await context.close();
   return visit;
@@ -125,7 +132,8 @@ await browser.close();
 server.close();
 
 let gzipped = 0;
-const firstSearch = ["index.html", "style.css", "app.js", "engine.js", "engine.wasm", "icon-32.png"];
+// The page itself carries its style, script and engine; the icon is all else it shows.
+const firstSearch = ["index.html", "icon-32.png"];
 let firstSearchBytes = 0;
 for (const name of readdirSync(site)) {
   const size = gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
@@ -138,11 +146,11 @@ console.log("| measure | value |");
 console.log("| --- | --- |");
 row("every file of the page, gzip -9", `${(gzipped / 1024).toFixed(1)} KiB`);
 row("what a first search needs, gzip -9", `${(firstSearchBytes / 1024).toFixed(1)} KiB`);
-row(`Slow 4G first visit to 12 options shown, bare page (fastest of ${runs})`, `${fastest(times.bare).toFixed(0)} ms`);
-row(`Slow 4G first visit to 12 options shown, Vesmarot (fastest of ${runs})`, `${fastest(times.page).toFixed(0)} ms`);
+row(`Slow 4G first visit to 12 options shown, strictly, bare page (fastest of ${runs})`, `${fastest(times.bare).toFixed(0)} ms`);
+row(`Slow 4G first visit to 12 options shown, strictly, Vesmarot (fastest of ${runs})`, `${fastest(times.page).toFixed(0)} ms`);
 row(`Slow 4G first visit to OK taking a search, bare page / Vesmarot (fastest of ${runs})`,
   `${fastest(times.bareInteractive).toFixed(0)} / ${fastest(times.pageInteractive).toFixed(0)} ms`);
-row("Vesmarot / bare", `${(fastest(times.page) / fastest(times.bare)).toFixed(2)} (at most 3)`);
+row("Vesmarot / bare", `${(fastest(times.page) / fastest(times.bare)).toFixed(2)} (at most 2.5)`);
 const firsts = large.filter((r) => r.first);
 const laters = large.filter((r) => !r.first);
 const list = (rs, key) => rs.map((r) => (r[key] === null ? "?" : r[key].toFixed(1))).join(", ");

@@ -105,6 +105,10 @@ for (const name of engineNames) {
     test("each message gives its field back, selected whole, closed by OK, Enter or Esc", () =>
       withPage(served.url, {}, async (tab) => {
         await ready(tab);
+        // An option walked to first, so that the announcer has told something before a message.
+        await search(tab, "5", "3");
+        await listed(tab, 12);
+        await tab.press("ArrowDown");
         for (const [area, nmax, dialog, back, close] of [
           ["abc", "3", "frmLoi", "txtDientich", "click"],
           ["100", "3", "frmLoi", "txtDientich", "Escape"],
@@ -117,6 +121,8 @@ for (const name of engineNames) {
           if (close === "click") await tab.click(`${dialog}-cmdOK`);
           else await tab.press(close);
           await givenBack(tab, back);
+          // Nothing stale is told again as the page comes back from behind the message.
+          assert.equal(await value(tab, "announcer"), "", dialog);
         }
         assert.deepEqual(tab.problems, []);
       }));
