@@ -27,6 +27,18 @@ std::string_view View(const char* text) {
     return text ? std::string_view(text) : std::string_view();
 }
 
+// How a search ended, by the name the page reads.
+std::string_view KindName(vesmarot::engine::SearchKind kind) {
+    using vesmarot::engine::SearchKind;
+    switch (kind) {
+        case SearchKind::BadNmax: return "BadNmax";
+        case SearchKind::BadArea: return "BadArea";
+        case SearchKind::NoOption: return "NoOption";
+        case SearchKind::OptionsFound: return "OptionsFound";
+    }
+    return "BadNmax";
+}
+
 }  // namespace
 
 extern "C" {
@@ -38,9 +50,8 @@ VESMAROT_EXPORT("vesmarot_alloc") char* vesmarot_alloc(std::size_t size) {
 
 VESMAROT_EXPORT("vesmarot_free") void vesmarot_free(char* text) { std::free(text); }
 
-// The bytes of the last answer, and how many there are.
+// The bytes of the last answer; each call that makes one returns its size.
 VESMAROT_EXPORT("vesmarot_answer") const char* vesmarot_answer() { return answer.data(); }
-VESMAROT_EXPORT("vesmarot_answer_size") std::size_t vesmarot_answer_size() { return answer.size(); }
 
 // A search from the two fields' texts, with the reader's decimal and group separators (all
 // NUL-terminated UTF-8). The answer, one line each: how it ended ("BadNmax", "BadArea",
@@ -54,8 +65,7 @@ std::size_t vesmarot_search(const char* nmax, const char* area, const char* deci
     const NumberSettings settings{std::string(View(decimalSeparator)),
                                   std::string(View(groupSeparator))};
     const SearchOutcome outcome = SearchOptions(View(nmax), View(area), settings);
-    static constexpr const char* kKinds[] = {"BadNmax", "BadArea", "NoOption", "OptionsFound"};
-    answer.assign(kKinds[static_cast<int>(outcome.kind)]).append(1, '\n');
+    answer.assign(KindName(outcome.kind)).append(1, '\n');
     answer.append(outcome.roundedAreaText).append(1, '\n');
     if (outcome.kind == SearchKind::OptionsFound)
         answer.append(text::OptionCountText(outcome.entries.size()));
@@ -70,50 +80,12 @@ std::size_t vesmarot_search(const char* nmax, const char* area, const char* deci
     return answer.size();
 }
 
-// Every fixed text the page shows, one a line: its name, a tab, the text. The page is made from
-// these at build time, so that no text is typed twice.
+// Every fixed text, one a line: its name, a tab, the text. The page is made from these at build
+// time, so that no text is typed twice.
 VESMAROT_EXPORT("vesmarot_texts") std::size_t vesmarot_texts() {
-    using namespace vesmarot::engine::text;
-    struct Named {
-        std::string_view name;
-        std::string_view text;
-    };
-    static constexpr Named kTexts[] = {
-        {"kProgramName", kProgramName},
-        {"kWebDescription", kWebDescription},
-        {"kWebEngineFailed", kWebEngineFailed},
-        {"kAreaCaption", kAreaCaption},
-        {"kNmaxCaption", kNmaxCaption},
-        {"kNmaxInitial", kNmaxInitial},
-        {"kOk", kOk},
-        {"kReset", kReset},
-        {"kAboutButton", kAboutButton},
-        {"kOptionsCaption", kOptionsCaption},
-        {"kWaitingForInput", kWaitingForInput},
-        {"kAreaFieldName", kAreaFieldName},
-        {"kNmaxFieldName", kNmaxFieldName},
-        {"kOptionListName", kOptionListName},
-        {"kStatusBoxName", kStatusBoxName},
-        {"kProvidedAreaBoxName", kProvidedAreaBoxName},
-        {"kPictureName", kPictureName},
-        {"kNmaxFieldDescription", kNmaxFieldDescription},
-        {"kErrorTitleSpoken", kErrorTitleSpoken},
-        {"kBadAreaMessage", kBadAreaMessage},
-        {"kBadNmaxMessage", kBadNmaxMessage},
-        {"kNoOptionTitleSpoken", kNoOptionTitleSpoken},
-        {"kNoOptionMessage", kNoOptionMessage},
-        {"kAboutTitleSpoken", kAboutTitleSpoken},
-        {"kAboutProgramTitle", kAboutProgramTitle},
-        {"kVersionLabel", kVersionLabel},
-        {"kDescriptionHeading", kDescriptionHeading},
-        {"kDescriptionBody", kDescriptionBody},
-        {"kAuthorLine", kAuthorLine},
-        {"kNoteHeading", kNoteHeading},
-        {"kNoteBody", kNoteBody},
-    };
     answer.clear();
-    for (const Named& named : kTexts)
-        answer.append(named.name).append(1, '\t').append(named.text).append(1, '\n');
+    for (const auto& [name, text] : vesmarot::engine::text::kFixedTexts)
+        answer.append(name).append(1, '\t').append(text).append(1, '\n');
     return answer.size();
 }
 
