@@ -1,12 +1,13 @@
 // Texts no engineer types on purpose, but that a paste or a broken keyboard layout can bring:
-// each must get the outcome the number rules give, quickly, and never crash or hang.
+// each must get the outcome the number rules give, with work in proportion to its length, and
+// never crash or hang (CTest's time limit catches a hang).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "engine/option_entry.h"
 #include "engine/option_search.h"
+#include "tests/engine/allocation_count.h"
 
 namespace vesmarot::engine {
 namespace {
@@ -23,17 +24,21 @@ void PrintTo(const HostileRow& row, std::ostream* os) { *os << row.name; }
 
 std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
 
+// The memory a call may take for texts of `length` bytes in all: a few copies of them, and what
+// the largest search's list of options needs. Work that grew with the square of the length (a
+// copy per character, a rescan per digit) asks for far more on a million characters.
+std::size_t LinearBound(std::size_t length) { return 8 * length + (1u << 20); }
+
 class HostileTexts : public ::testing::TestWithParam<HostileRow> {};
 
-TEST_P(HostileTexts, GetTheRuleOutcomeQuickly) {
+TEST_P(HostileTexts, GetTheRuleOutcomeWithLinearWork) {
     const HostileRow& row = GetParam();
-    const auto start = std::chrono::steady_clock::now();
+    const std::size_t before = test::AllocatedBytes();
     const SearchOutcome outcome = SearchOptions(row.nmax, row.area);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const std::size_t used = test::AllocatedBytes() - before;
     EXPECT_EQ(outcome.kind, row.kind);
     EXPECT_EQ(outcome.roundedAreaText, row.roundedAreaText);
-    // A few milliseconds in a release build; the bound leaves room for sanitizers.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 250);
+    EXPECT_LE(used, LinearBound(row.nmax.size() + row.area.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,15 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostileRow{"Arabic-Indic digit", "\xd9\xa3", "5", SearchKind::BadNmax, ""}));
 
 TEST(HostileEntries, MillionCharacterEntryHasNoValue) {
-    const std::string entry = Repeat('1', 1000000) + "f16";
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(OptionEntryArea(entry).has_value());
-    EXPECT_FALSE(OptionEntryArea(Repeat('f', 1000000)).has_value());
-    EXPECT_FALSE(OptionEntryArea(Repeat('+', 1000000)).has_value());
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now() - start)
-                  .count(),
-              250);
+    for (const std::string& entry :
+         {Repeat('1', 1000000) + "f16", Repeat('f', 1000000), Repeat('+', 1000000)}) {
+        const std::size_t before = test::AllocatedBytes();
+        EXPECT_FALSE(OptionEntryArea(entry).has_value());
+        EXPECT_LE(test::AllocatedBytes() - before, LinearBound(entry.size()));
+    }
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ class DialogsTest : public test::WindowTest {
         QWidget* shown = window("frmLoi");
         QVERIFY(shown);
         QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
-        QTest::qWait(20);
+        QVERIFY(settled());
         QVERIFY(window("frmLoi"));
         QCOMPARE(endRequests(), 0);
         QVERIFY(click(control("cmdOK", shown)));
@@ -127,7 +127,7 @@ class DialogsTest : public test::WindowTest {
         const QPoint reset = control("cmdReset")->geometry().center();
         QTest::mouseClick(mainHandle, Qt::LeftButton, {}, reset);
         QTest::keyClick(mainHandle, Qt::Key_Escape);
-        QTest::qWait(20);
+        QVERIFY(settled());
         QVERIFY(window("frmKhongthayPA"));
         QCOMPARE(endRequests(), 0);
         QCOMPARE(field("txtStatus")->text(), QStringLiteral("Có 12 phương án."));

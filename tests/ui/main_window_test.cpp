@@ -85,11 +85,16 @@ class MainWindowTest : public test::WindowTest {
                                           << " 3 " << QStringList{"2f6", "1f6+1f8", "1f8"} << "0.3";
     }
     void listsTheOptions() {
-        if (QLocale::system().decimalPoint() != QLatin1String(".")) QSKIP("needs a decimal point");
         QFETCH(QString, area);
         QFETCH(QString, nmax);
         QFETCH(QStringList, expected);
         QFETCH(QString, rewrittenArea);
+        // The rows are written with a decimal point; typed and read back as the region writes
+        // them, so that the table runs under every locale the suite runs in.
+        const QString decimal = QLocale::system().decimalPoint();
+        area.replace(QLatin1Char('.'), decimal);
+        nmax.replace(QLatin1Char('.'), decimal);
+        rewrittenArea.replace(QLatin1Char('.'), decimal);
         search(area, nmax);
         QCOMPARE(entries(), expected);
         QCOMPARE(field("txtDientich")->text(), rewrittenArea);
@@ -207,10 +212,14 @@ class MainWindowTest : public test::WindowTest {
     void tabOnlyVisitsTheInputFields() {
         QFETCH(QString, from);
         QFETCH(QString, to);
+        // Both fields hold text, so that "selected whole" says something.
+        typeInto(field("txtDientich"), "12");
+        typeInto(field("txtNmax"), "4");
         control(from)->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QApplication::focusWidget(), control(from));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(to));
+        QVERIFY(!field(to)->text().isEmpty());
         QCOMPARE(field(to)->selectedText(), field(to)->text());
     }
 

@@ -85,7 +85,8 @@ class OptionListTest : public test::WindowTest {
             QVERIFY(
                 click(list()->viewport(), list()->visualItemRect(list()->item(startRow)).center()));
         }
-        if (endRow == -2) endRow = qMin(rowsPerPage(), list()->count() - 1);
+        // One page down from the top lands on the first option not wholly shown.
+        if (endRow == -2) endRow = qMin(rowsShown(), list()->count() - 1);
 
         // The user is typing in a field, part of its text selected.
         QLineEdit* field = this->field(from);
@@ -206,7 +207,15 @@ class OptionListTest : public test::WindowTest {
         return QTest::qWaitFor([&] { return !window(dialog); });
     }
 
-    int rowsPerPage() const { return list()->viewport()->height() / list()->sizeHintForRow(0); }
+    // A page as the user sees it: the options wholly inside the list, counted from where it is
+    // scrolled, by where each is drawn.
+    int rowsShown() const {
+        const QRect inside = list()->viewport()->rect();
+        int shown = 0;
+        for (int row = 0; row < list()->count(); ++row)
+            if (inside.contains(list()->visualItemRect(list()->item(row)))) ++shown;
+        return shown;
+    }
 
     // The areas of the twelve options of 5 cm², Nmax 3, worked out by hand.
     static QString areaOf(const QString& entry) {

@@ -23,8 +23,9 @@ class RegionalNumbersTest : public test::WindowTest {
                                  << "4" << 14 << "12,346";
         QTest::newRow("Nmax 2,5 rounds to 2") << "5"
                                               << "2,5" << 9 << "5";
-        QTest::newRow("grouped") << "0,3"
-                                 << "3" << 3 << "0,3";
+        // The group separator may stand among the digits: "1.2,5" is 12.5.
+        QTest::newRow("grouped") << "1.2,5"
+                                 << "4" << 14 << "12,5";
     }
     void readsAndWritesTheDecimalComma() {
         QFETCH(QString, area);

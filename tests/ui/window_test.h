@@ -73,6 +73,16 @@ class WindowTest : public QObject {
         QTest::keyClicks(target, text);
     }
 
+    // Returns once all that the last input set going has run, so that a check of what did not
+    // happen is made after it could have: a call queued now runs after everything queued before.
+    static bool settled() {
+        bool reached = false;
+        QMetaObject::invokeMethod(qApp, [&reached] { reached = true; }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&reached] { return reached; })) return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+
     void search(const QString& area, const QString& nmax) {
         typeInto(field(QStringLiteral("txtNmax")), nmax);
         typeInto(field(QStringLiteral("txtDientich")), area);
