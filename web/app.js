@@ -244,14 +244,19 @@ for (const field of [areaField, nmaxField]) {
 
 optionList.addEventListener("keydown", (event) => {
   if (!plainKey(event)) return;
-  let step = stepFor(event.key);
-  if (event.key === "Home") step = -options.length;
-  if (event.key === "End") step = options.length;
   if (event.key === "Enter") {
     event.preventDefault();
     search();
     return;
   }
+  // Home and End go to the first and the last option, whether or not one is selected yet.
+  if (event.key === "Home" || event.key === "End") {
+    event.preventDefault();
+    const to = event.key === "Home" ? 0 : options.length - 1;
+    if (to !== selectedRow) selectRow(to);
+    return;
+  }
+  const step = stepFor(event.key);
   if (step === 0) return;
   event.preventDefault();
   walk(step, false);

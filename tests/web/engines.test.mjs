@@ -146,6 +146,30 @@ for (const name of engineNames) {
           !document.getElementById("frmAbout").open, null, "back on About");
       }));
 
+    test("the list takes Home, End, Page Down and Enter once it has the focus", () =>
+      withPage(served.url, {}, async (tab) => {
+        await ready(tab);
+        await search(tab, "5", "3");
+        await listed(tab, 12);
+        await tab.evaluate(() => document.getElementById("lstPA").focus());
+        for (const [key, entry, area] of [
+          ["End", "1φ28", "6,158"], ["Home", "3φ16", "6,032"], ["ArrowDown", "2φ16+1φ18", "6,566"],
+        ]) {
+          await tab.press(key);
+          assert.equal(await selectedEntry(tab), entry, key);
+          assert.equal(await value(tab, "txtF"), area, key);
+        }
+        await tab.press("PageDown");
+        const paged = await tab.evaluate(() => document.querySelector("#lstPA [aria-selected=true]").id);
+        assert.notEqual(paged, "lstPA-1", "Page Down moves by a page");
+        // Enter searches again, as OK does: the same twelve, none selected.
+        await tab.evaluate(() => { document.getElementById("txtNmax").value = "2"; });
+        await tab.press("Enter");
+        await tab.waitFor(() => document.getElementById("txtStatus").value === "Có 9 phương án.", null,
+          "the search again with Nmax 2");
+        assert.equal(await selectedEntry(tab), null);
+      }));
+
     test("opened as a file from the unpacked folder", () =>
       withPage(fileUrl(site), {}, async (tab) => {
         await ready(tab);
@@ -215,6 +239,33 @@ for (const name of engineNames) {
           await ready(tab);
           await search(tab, "5", "3");
           await listed(tab, 12);
+        });
+      } finally {
+        own.server.close();
+      }
+    });
+
+    test("a new version's service worker drops the copy the old one kept", async (t) => {
+      // A folder of its own, whose service worker is then changed as a new version changes it.
+      const folder = mkdtempSync(join(tmpdir(), "vesmarot-versions-"));
+      cpSync(site, folder, { recursive: true });
+      const own = await startServer(folder);
+      try {
+        await withPage(own.url, {}, async (tab) => {
+          await ready(tab);
+          if (!(await tab.evaluate(() => "serviceWorker" in navigator && window.isSecureContext))) {
+            t.skip(`${name} here keeps no service worker`);
+            return;
+          }
+          const cacheNames = () => tab.evaluate(() => caches.keys());
+          await tab.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+          await tab.waitFor(() => caches.keys().then((names) => names.length === 1), null, "one copy kept");
+          const [first] = await cacheNames();
+          const worker = join(folder, "sw.js");
+          writeFileSync(worker, readFileSync(worker, "utf8").replace(first, `${first}-next`));
+          await tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => true));
+          await tab.waitFor((next) => caches.keys().then((names) => names.length === 1 && names[0] === next),
+            `${first}-next`, "only the new version's copy");
         });
       } finally {
         own.server.close();
