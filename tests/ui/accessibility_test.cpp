@@ -130,6 +130,24 @@ class AccessibilityTest : public test::WindowTest {
         QVERIFY(!listIface->child(count));
     }
 
+    // What the option list tells is its own: any other list (a file dialog's, say) keeps Qt's.
+    void onlyTheOptionListTellsPositionAndNumber() {
+        QListWidget other;
+        other.addItems({"a", "b"});
+        other.show();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&other);
+        QVERIFY(iface);
+        QAccessibleAttributesInterface* attributes = iface->attributesInterface();
+        QVERIFY(!attributes || !attributes->attributeValue(QAccessible::Attribute::Custom)
+                                    .value<QHash<QString, QString>>()
+                                    .contains("setsize"));
+        QAccessibleAttributesInterface* ours = Accessible(list())->attributesInterface();
+        QVERIFY(ours);
+        QVERIFY(ours->attributeValue(QAccessible::Attribute::Custom)
+                    .value<QHash<QString, QString>>()
+                    .contains("setsize"));
+    }
+
     // Choosing an option through the reader does what a click does: the area it provides shows.
     void anOptionChosenByAReaderShowsItsArea() {
         search("5", "3");
@@ -143,6 +161,38 @@ class AccessibilityTest : public test::WindowTest {
         QVERIFY(field("txtF")->text().endsWith(QStringLiteral("566")));
     }
 #endif
+
+    // A magnifier or a reader's highlight finds each character where the box draws it: the box
+    // that a character's rect names, taken from a quarter in from either side, is the one
+    // before it and the one after it, by Qt's own layout of the box.
+    void characterRectsAreWhereTheBoxDrawsThem_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("area field") << "txtDientich";
+        QTest::newRow("Nmax field") << "txtNmax";
+        QTest::newRow("status line (read-only, fitted)") << "txtStatus";
+        QTest::newRow("selected area (read-only)") << "txtF";
+    }
+    void characterRectsAreWhereTheBoxDrawsThem() {
+        QFETCH(QString, box);
+        search("72", "255");
+        QVERIFY(click(list()->viewport(), list()->visualItemRect(list()->item(1)).center()));
+        QLineEdit* edit = field(box);
+        QVERIFY(!edit->text().isEmpty());
+        // Drawn as it stands now: QLineEdit places its text as it paints.
+        edit->repaint();
+        QAccessibleTextInterface* text = Accessible(edit)->textInterface();
+        QVERIFY(text);
+        const QRect inBox(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        for (int offset = 0; offset < edit->text().size(); ++offset) {
+            const QRect rect = text->characterRect(offset);
+            QVERIFY2(inBox.contains(rect), qPrintable(QString::number(offset)));
+            const int y = rect.center().y();
+            QCOMPARE(text->offsetAtPoint(QPoint(rect.left() + rect.width() / 4, y)), offset);
+            QCOMPARE(text->offsetAtPoint(QPoint(rect.left() + (3 * rect.width() + 3) / 4, y)),
+                     offset + 1);
+        }
+        QCOMPARE(text->characterRect(edit->text().size()), QRect());
+    }
 
     void messagesAreAlertsCarryingTheirText_data() {
         QTest::addColumn<QString>("area");

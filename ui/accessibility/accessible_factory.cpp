@@ -8,6 +8,7 @@
 
 #include "ui/accessibility/line_edit_interface.h"
 #include "ui/accessibility/option_list_interface.h"
+#include "ui/option_list.h"
 
 namespace vesmarot::ui {
 namespace {
@@ -39,9 +40,12 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
         const QVariant role = widget->property(kRoleProperty);
         if (role.isValid()) return new TopLevelInterface(widget, QAccessible::Role(role.toInt()));
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(object)) return new LineEditInterface(edit);
+    // Boxes that show their text; Qt's own interface speaks for one that hides it.
+    if (auto* edit = qobject_cast<QLineEdit*>(object); edit && edit->echoMode() == QLineEdit::Normal)
+        return new LineEditInterface(edit);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (auto* list = qobject_cast<QListWidget*>(object)) return new OptionListInterface(list);
+    // The program's option list only: any other list keeps Qt's own interface.
+    if (auto* list = qobject_cast<OptionList*>(object)) return new OptionListInterface(list);
 #endif
     return nullptr;
 }

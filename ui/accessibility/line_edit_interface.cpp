@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QValidator>
+
+#include "ui/text_room.h"
 
 namespace vesmarot::ui {
 
@@ -15,16 +18,13 @@ LineEditInterface::LineEditInterface(QLineEdit* edit)
 
 QLineEdit* LineEditInterface::edit() const { return static_cast<QLineEdit*>(widget()); }
 
-QString LineEditInterface::readableText() const {
-    return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : QString();
-}
+// Only boxes that show their text get this interface (the factory sees to it): it is read as is.
+QString LineEditInterface::readableText() const { return edit()->text(); }
 
 QString LineEditInterface::text(QAccessible::Text kind) const {
     switch (kind) {
         case QAccessible::Value:
-            if (edit()->echoMode() == QLineEdit::Normal) return edit()->text();
-            if (edit()->echoMode() == QLineEdit::NoEcho) return {};
-            return QString(edit()->text().size(), QLatin1Char('*'));
+            return edit()->text();
         case QAccessible::Description:
             return edit()->accessibleDescription();
         default:
@@ -50,7 +50,6 @@ QAccessible::State LineEditInterface::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.editable = true;
     state.readOnly = edit()->isReadOnly();
-    state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
     state.selectableText = true;
     return state;
 }
@@ -78,25 +77,41 @@ int LineEditInterface::cursorPosition() const { return edit()->cursorPosition();
 QRect LineEditInterface::characterRect(int offset) const {
     const QString shown = readableText();
     if (offset < 0 || offset >= shown.size()) return {};
-    // Where the text is drawn: the box's contents, less its margins, aligned as the box says.
-    QStyleOptionFrame option;
-    option.initFrom(edit());
-    option.lineWidth = edit()->hasFrame() ? edit()->style()->pixelMetric(
-                                                QStyle::PM_DefaultFrameWidth, &option, edit())
-                                          : 0;
-    const QRect contents =
-        edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit()) -
-        edit()->textMargins();
-    const QFontMetrics metrics(edit()->font());
-    const int textWidth = metrics.horizontalAdvance(shown);
-    int left = contents.left();
-    const Qt::Alignment horizontal =
+    // Where QLineEdit draws its text: the style's contents rect (read-only state and all), less
+    // the box's text margins and the 2 by 1 pixels it keeps inside them, laid out as its line
+    // control lays it out, in the box's own font (an output box's letter spacing included),
+    // aligned as the box says, or scrolled so that the cursor is in view when it does not fit.
+    constexpr int kMarginX = 2;
+    constexpr int kMarginY = 1;
+    const QRect room = StyleContentsRect(edit()).marginsRemoved(edit()->textMargins());
+    QTextLayout layout(shown, edit()->font());
+    QTextOption textOption;
+    textOption.setFlags(QTextOption::IncludeTrailingSpaces);
+    textOption.setTextDirection(edit()->layoutDirection());
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    const int lineHeight = QFontMetrics(edit()->font()).height();
+    const Qt::Alignment alignment =
         QStyle::visualAlignment(edit()->layoutDirection(), edit()->alignment());
-    if (horizontal & Qt::AlignHCenter) left += (contents.width() - textWidth) / 2;
-    if (horizontal & Qt::AlignRight) left = contents.right() - textWidth;
-    const int x = left + metrics.horizontalAdvance(shown.left(offset));
-    const int y = contents.top() + (contents.height() - metrics.height()) / 2;
-    const QRect local(x, y, metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+    int top = room.top() + (room.height() - lineHeight + 1) / 2;
+    if (alignment & Qt::AlignTop) top = room.top() + kMarginY;
+    if (alignment & Qt::AlignBottom) top = room.bottom() + 1 - lineHeight - kMarginY;
+    const int lineWidth = room.width() - 2 * kMarginX;
+    const int used = qRound(line.naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (used <= lineWidth) {
+        if (alignment & Qt::AlignRight) scroll = used - lineWidth + 1;
+        if (alignment & Qt::AlignHCenter) scroll = (used - lineWidth) / 2;
+    } else {
+        scroll = qMax(0, qRound(line.cursorToX(edit()->cursorPosition())) - lineWidth + 1);
+    }
+    const int left = room.left() + kMarginX - scroll;
+    const int x = left + qRound(line.cursorToX(offset));
+    const int right = left + qRound(line.cursorToX(offset + 1));
+    const QRect local(qMin(x, right), top, qMax(1, qAbs(right - x)), lineHeight);
     return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
