@@ -28,12 +28,59 @@ bool ConsumePrefix(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
-// Wide enough for any mantissa times 10^17. (__extension__: GCC and Clang's, in every target.)
-__extension__ typedef unsigned __int128 Wide;
+// An unsigned 128-bit number, wide enough for any mantissa times 10^17, as two 64-bit halves:
+// the compilers' own 128-bit integer is not in every one (MSVC has none).
+struct Wide {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+};
+
+Wide Plus(Wide a, Wide b) {
+    Wide sum{a.high + b.high, a.low + b.low};
+    if (sum.low < a.low) ++sum.high;
+    return sum;
+}
+
+// `value` shifted by 0 < bits < 64.
+Wide ShiftedLeft(Wide value, int bits) {
+    return {(value.high << bits) | (value.low >> (64 - bits)), value.low << bits};
+}
+
+// `value` shifted by 0 <= bits < 128.
+Wide ShiftedRight(Wide value, int bits) {
+    if (bits == 0) return value;
+    if (bits >= 64) return {0, value.high >> (bits - 64)};
+    return {value.high >> bits, (value.low >> bits) | (value.high << (64 - bits))};
+}
+
+Wide TimesTen(Wide value) { return Plus(ShiftedLeft(value, 3), ShiftedLeft(value, 1)); }
+
+bool BitSet(Wide value, int bit) {
+    return bit >= 64 ? (value.high >> (bit - 64)) & 1 : (value.low >> bit) & 1;
+}
+
+// Whether any bit below `bit` (1 <= bit < 128) is set.
+bool AnyBitBelow(Wide value, int bit) {
+    if (bit >= 64) return value.low != 0 || (value.high & ((std::uint64_t(1) << (bit - 64)) - 1));
+    return (value.low & ((std::uint64_t(1) << bit) - 1)) != 0;
+}
+
+// Divides `value` by ten in place, 32 bits at a time, and gives the remainder.
+int DivideByTen(Wide& value) {
+    std::uint64_t remainder = 0;
+    std::uint32_t limbs[4] = {std::uint32_t(value.high >> 32), std::uint32_t(value.high),
+                              std::uint32_t(value.low >> 32), std::uint32_t(value.low)};
+    for (std::uint32_t& limb : limbs) {
+        const std::uint64_t current = (remainder << 32) | limb;
+        limb = std::uint32_t(current / 10);
+        remainder = current % 10;
+    }
+    value = {(std::uint64_t(limbs[0]) << 32) | limbs[1], (std::uint64_t(limbs[2]) << 32) | limbs[3]};
+    return int(remainder);
+}
 
 // The decimal digits of `value`, most significant first; "0" for 0.
-template <typename Unsigned>
-std::string DigitsOf(Unsigned value) {
+std::string DigitsOf(std::uint64_t value) {
     std::string digits;
     do {
         digits.push_back(char('0' + int(value % 10)));
@@ -43,9 +90,13 @@ std::string DigitsOf(Unsigned value) {
     return digits;
 }
 
-// Areas fit in 64 bits, whose division is one instruction rather than a library call.
+// Areas fit in 64 bits, whose division is one instruction; the rest go 32 bits at a time.
 std::string Digits(Wide value) {
-    return value <= Wide(UINT64_MAX) ? DigitsOf(std::uint64_t(value)) : DigitsOf(value);
+    if (value.high == 0) return DigitsOf(value.low);
+    std::string digits;
+    while (value.high != 0 || value.low != 0) digits.push_back(char('0' + DivideByTen(value)));
+    std::reverse(digits.begin(), digits.end());
+    return digits;
 }
 
 // The decimal digits of mantissa * 2^exponent, exactly (a whole number up to about 1.8e308).
@@ -74,9 +125,9 @@ std::string WholeDigits(std::uint64_t mantissa, int exponent) {
         while (limbs.size() > 1 && limbs.back() == 0) limbs.pop_back();
     }
     if (groups.empty()) return "0";
-    std::string digits = Digits(groups.back());
+    std::string digits = DigitsOf(groups.back());
     for (auto group = groups.rbegin() + 1; group != groups.rend(); ++group) {
-        const std::string part = Digits(*group);
+        const std::string part = DigitsOf(*group);
         digits.append(9 - part.size(), '0').append(part);
     }
     return digits;
@@ -107,15 +158,16 @@ std::string FixedDecimals(double value, int places) {
         digits = WholeDigits(mantissa, exponent) + std::string(std::size_t(places), '0');
     } else {
         // mantissa * 10^places / 2^shift, rounded; the numerator stays below 2^110.
-        Wide scaled = mantissa;
-        for (int i = 0; i < places; ++i) scaled *= 10;
+        Wide scaled{0, mantissa};
+        for (int i = 0; i < places; ++i) scaled = TimesTen(scaled);
         const int shift = -exponent;
-        Wide quotient = 0;
+        Wide quotient;
         if (shift < 120) {
-            quotient = scaled >> shift;
-            const Wide remainder = scaled - (quotient << shift);
-            const Wide half = Wide(1) << (shift - 1);
-            if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+            quotient = ShiftedRight(scaled, shift);
+            // The remainder is the bits below `shift`; half is the highest of them alone.
+            const bool halfBit = BitSet(scaled, shift - 1);
+            const bool belowHalf = shift > 1 && AnyBitBelow(scaled, shift - 1);
+            if (halfBit && (belowHalf || (quotient.low & 1) != 0)) quotient = Plus(quotient, {0, 1});
         }
         digits = Digits(quotient);
     }
