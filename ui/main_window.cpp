@@ -101,23 +101,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, FixedFrame(Qt::Window)
     connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
     connect(optionList_, &QListWidget::itemSelectionChanged, this, &MainWindow::onOptionSelected);
 
+    // The fields' walking keys and what a screen reader is told of them: one owner.
     screenReader_ = new ScreenReaderGuide(this, {areaField_, nmaxField_}, optionList_);
-    // Up, Down, PageUp and PageDown in either field walk the options without leaving it. The
-    // guide watches the same fields; Qt runs the filter installed last first, so this one takes
-    // those four keys before the guide sees them, which the guide leaves alone in any order.
-    areaField_->installEventFilter(this);
-    nmaxField_->installEventFilter(this);
 
     areaField_->setFocus(Qt::OtherFocusReason);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == areaField_ || watched == nmaxField_) && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && optionList_->moveSelection(key->key())) return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {

@@ -37,7 +37,6 @@ class MainWindow : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void onOkClicked();

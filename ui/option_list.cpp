@@ -94,23 +94,47 @@ int OptionList::rowsPerPage() const {
     return rowHeight > 0 ? qMax(1, viewport()->height() / rowHeight) : 1;
 }
 
-bool OptionList::moveSelection(int key) {
-    int step = 0;
+namespace {
+
+// The walking keys, with how far each goes in rows (a page being what the list shows).
+enum class Walk { None, Back, Forward, PageBack, PageForward };
+
+Walk WalkFor(int key) {
     switch (key) {
         case Qt::Key_Up:
+            return Walk::Back;
+        case Qt::Key_Down:
+            return Walk::Forward;
+        case Qt::Key_PageUp:
+            return Walk::PageBack;
+        case Qt::Key_PageDown:
+            return Walk::PageForward;
+        default:
+            return Walk::None;
+    }
+}
+
+}  // namespace
+
+bool OptionList::Walks(int key) { return WalkFor(key) != Walk::None; }
+
+bool OptionList::moveSelection(int key) {
+    int step = 0;
+    switch (WalkFor(key)) {
+        case Walk::None:
+            return false;
+        case Walk::Back:
             step = -1;
             break;
-        case Qt::Key_Down:
+        case Walk::Forward:
             step = 1;
             break;
-        case Qt::Key_PageUp:
+        case Walk::PageBack:
             step = -rowsPerPage();
             break;
-        case Qt::Key_PageDown:
+        case Walk::PageForward:
             step = rowsPerPage();
             break;
-        default:
-            return false;
     }
     if (count() == 0) return true;
     const QList<QListWidgetItem*> selected = selectedItems();

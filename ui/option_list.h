@@ -17,8 +17,12 @@ class OptionList : public QListWidget {
     // Replaces the items by `entries`, found for the unrounded `requiredArea`.
     void showOptions(const std::vector<std::string>& entries, double requiredArea);
 
-    // Moves the selection as a click would, for Up, Down, PageUp and PageDown pressed elsewhere.
-    // Returns false for any other key. Stops at either end; with no selection it takes the first.
+    // Whether `key` walks the options from elsewhere (a field): Up, Down, PageUp and PageDown.
+    // The one list of the walking keys; moveSelection takes these and no others.
+    static bool Walks(int key);
+
+    // Moves the selection as a click would, for a key that Walks. Returns false for any other
+    // key. Stops at either end; with no selection it takes the first.
     bool moveSelection(int key);
 
     // Puts the selected option on the clipboard as shown; nothing when none is selected.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/input_field.h"
+#include "ui/option_list.h"
 
 namespace vesmarot::ui {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // Keys that do something in the field itself, rather than move the focus, act on the window,
 // walk the options, or only modify another key.
 bool ActsInField(const QKeyEvent& key) {
+    if (OptionList::Walks(key.key())) return false;
     switch (key.key()) {
         case Qt::Key_Shift:
         case Qt::Key_Control:
@@ -30,10 +32,6 @@ bool ActsInField(const QKeyEvent& key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Escape:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
             return false;
         default:
             return true;
@@ -43,7 +41,7 @@ bool ActsInField(const QKeyEvent& key) {
 }  // namespace
 
 ScreenReaderGuide::ScreenReaderGuide(QWidget* window, std::initializer_list<QLineEdit*> fields,
-                                     QListWidget* options)
+                                     OptionList* options)
     : QObject(window), window_(window), fields_(fields), options_(options) {
     window_->installEventFilter(this);
     for (QLineEdit* field : fields_) field->installEventFilter(this);
@@ -101,6 +99,12 @@ bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
     if (!isField(watched)) return false;
     // A field taking the focus is told by Qt itself.
     if (event->type() == QEvent::FocusIn) readerAway_ = false;
+    // The walking keys, plain, walk the options and go no further: the field stays as it is.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && options_->moveSelection(key->key())) return true;
+    }
     // Typing goes on in the field, so the reader follows it again before the key lands.
     if (event->type() == QEvent::KeyPress && readerAway_ &&
         ActsInField(*static_cast<QKeyEvent*>(event)))
