@@ -1,7 +1,6 @@
 #include "ui/input_field.h"
 
 #include <QFocusEvent>
-#include <QMouseEvent>
 
 namespace vesmarot::ui {
 
@@ -11,17 +10,12 @@ void InputField::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
         // QLineEdit would select the text itself here, before Qt has told a screen reader of
-        // this field; the window's screen-reader guide selects it once the reader has heard it.
+        // this field; the window's guide selects it once the reader has heard it.
         QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&plain);
         return;
     }
     QLineEdit::focusInEvent(event);
-}
-
-void InputField::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) SelectWholeText(this);
 }
 
 }  // namespace vesmarot::ui

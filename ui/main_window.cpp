@@ -107,13 +107,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, FixedFrame(Qt::Window)
     areaField_->setFocus(Qt::OtherFocusReason);
 }
 
-bool MainWindow::focusNextPrevChild(bool next) {
-    if (!QWidget::focusNextPrevChild(next)) return false;
-    // Only now has Qt told a screen reader where the focus went.
-    screenReader_->tabMovedFocus();
-    return true;
-}
-
 void MainWindow::onLoad() { providedAreaBox_->clear(); }
 
 void MainWindow::focusAndSelectAll(ReturnField field) {

@@ -36,7 +36,6 @@ class MainWindow : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
   private:
     void onOkClicked();

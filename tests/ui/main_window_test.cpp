@@ -220,7 +220,8 @@ class MainWindowTest : public test::WindowTest {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(to));
         QVERIFY(!field(to)->text().isEmpty());
-        QCOMPARE(field(to)->selectedText(), field(to)->text());
+        // Selected once Qt has told a screen reader of the field, just after the focus moved.
+        QTRY_COMPARE(field(to)->selectedText(), field(to)->text());
     }
 
     void clickingAFieldSelectsItsWholeText() {
@@ -229,13 +230,13 @@ class MainWindowTest : public test::WindowTest {
         area->setCursorPosition(1);
         QCOMPARE(area->selectedText(), QString());
         QVERIFY(click(area, QPoint(area->width() / 3, area->height() / 2)));
-        QCOMPARE(area->selectedText(), QStringLiteral("12.5"));
+        QTRY_COMPARE(area->selectedText(), QStringLiteral("12.5"));
         QCOMPARE(area->selectionStart(), 0);
 
         QLineEdit* nmax = field("txtNmax");
         QVERIFY(click(nmax));
         QCOMPARE(QApplication::focusWidget(), nmax);
-        QCOMPARE(nmax->selectedText(), QStringLiteral("3"));
+        QTRY_COMPARE(nmax->selectedText(), QStringLiteral("3"));
     }
 };
 

@@ -1,7 +1,9 @@
 #include "ui/accessibility/screen_reader_guide.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
@@ -77,9 +79,15 @@ void ScreenReaderGuide::focusWhole(QLineEdit* field) {
     selectOnActivation_ = field;
 }
 
-void ScreenReaderGuide::tabMovedFocus() {
-    QWidget* focus = window_->focusWidget();
-    if (isField(focus)) SelectWholeText(static_cast<QLineEdit*>(focus));
+void ScreenReaderGuide::selectWholeSoon(QLineEdit* field) {
+    // Queued: Qt tells a reader of a field only after the event that brought the focus there, and
+    // QLineEdit finishes a click only after the release event; the selection comes after both.
+    QMetaObject::invokeMethod(
+        this,
+        [field = QPointer<QLineEdit>(field)] {
+            if (field && field->hasFocus()) SelectWholeText(field);
+        },
+        Qt::QueuedConnection);
 }
 
 bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
@@ -97,8 +105,17 @@ bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (!isField(watched)) return false;
-    // A field taking the focus is told by Qt itself.
-    if (event->type() == QEvent::FocusIn) readerAway_ = false;
+    auto* field = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusIn) {
+        // A field taking the focus is told by Qt itself; reached by Tab, it is selected whole.
+        readerAway_ = false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) selectWholeSoon(field);
+    }
+    // Clicked, it is selected whole, so that typing replaces the value.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        selectWholeSoon(field);
     // The walking keys, plain, walk the options and go no further: the field stays as it is.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -108,7 +125,7 @@ bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
     // Typing goes on in the field, so the reader follows it again before the key lands.
     if (event->type() == QEvent::KeyPress && readerAway_ &&
         ActsInField(*static_cast<QKeyEvent*>(event)))
-        readNow(static_cast<QWidget*>(watched));
+        readNow(field);
     return false;
 }
 

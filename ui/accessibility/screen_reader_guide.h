@@ -17,10 +17,10 @@ class OptionList;
 // (OptionList::Walks), plain, in a field walk the options without leaving it. While the keyboard
 // focus stays in a field, a reader is told a control read as if it had the focus (the count a
 // search ends with), each option the list's current row moves to, and the field again at the
-// next key that acts in it. It alone selects a field whole when the field takes the focus by Tab
-// or is given it back, and times that so that a reader speaks the field and its selection once:
-// selected before Qt has told a reader of the field, the reader would speak the selection on its
-// own and then the field with it again.
+// next key that acts in it. It alone selects a field whole when the field takes the focus by Tab,
+// is clicked or is given it back (focusWhole), and times that so that a reader speaks the field
+// and its selection once: selected before Qt has told a reader of the field, the reader would
+// speak the selection on its own and then the field with it again.
 //
 // Qt's own list tells a reader of a new current option only on some versions (not while the
 // keyboard focus is elsewhere, from 6.8 on), so every option is told from here, and the list
@@ -39,15 +39,13 @@ class ScreenReaderGuide : public QObject {
     // key can reach it.
     void focusWhole(QLineEdit* field);
 
-    // Tab or Shift+Tab has just moved the window's focus, and Qt has told a reader where: a field
-    // reached so is selected whole.
-    void tabMovedFocus();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void tellCurrentOption(int row);
+    void selectWholeSoon(QLineEdit* field);
     bool isField(QObject* object) const;
 
     QWidget* window_;
