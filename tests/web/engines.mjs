@@ -40,29 +40,34 @@ function fillField([id, text]) {
   field.dispatchEvent(new Event("input", { bubbles: true }));
 }
 
+// A tab over a Playwright or Puppeteer page, whose calls are alike; `close` ends its profile.
+function pageTab(page, close) {
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(message.text());
+  });
+  const tab = {
+    problems,
+    page,
+    goto: (url) => page.goto(url),
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    waitFor: (fn, arg, what) => poll(tab, fn, arg, what),
+    fill: (id, text) => page.evaluate(fillField, [id, text]),
+    press: (key) => page.keyboard.press(key),
+    click: (id) => page.click(`#${id}`),
+    close,
+  };
+  return tab;
+}
+
 // Chromium: a context (a fresh profile) per tab, in the tab's language.
 async function chromiumEngine() {
   const browser = await launchChromium();
   return {
     async open({ locale = "vi-VN", width = 800, height = 800 } = {}) {
       const context = await browser.newContext({ locale, viewport: { width, height } });
-      const page = await context.newPage();
-      const problems = [];
-      page.on("pageerror", (error) => problems.push(error.message));
-      page.on("console", (message) => {
-        if (message.type() === "error") problems.push(message.text());
-      });
-      const tab = {
-        problems,
-        goto: (url) => page.goto(url),
-        evaluate: (fn, arg) => page.evaluate(fn, arg),
-        waitFor: (fn, arg, what) => poll(tab, fn, arg, what),
-        fill: (id, text) => page.evaluate(fillField, [id, text]),
-        press: (key) => page.keyboard.press(key),
-        click: (id) => page.click(`#${id}`),
-        close: () => context.close(),
-      };
-      return tab;
+      return pageTab(await context.newPage(), () => context.close());
     },
     close: () => browser.close(),
   };
@@ -93,23 +98,7 @@ async function firefoxEngine() {
       const context = await (await browserFor(locale, colorScheme)).createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({ width, height });
-      const problems = [];
-      page.on("pageerror", (error) => problems.push(error.message));
-      page.on("console", (message) => {
-        if (message.type() === "error") problems.push(message.text());
-      });
-      const tab = {
-        problems,
-        page,
-        goto: (url) => page.goto(url),
-        evaluate: (fn, arg) => page.evaluate(fn, arg),
-        waitFor: (fn, arg, what) => poll(tab, fn, arg, what),
-        fill: (id, text) => page.evaluate(fillField, [id, text]),
-        press: (key) => page.keyboard.press(key),
-        click: (id) => page.click(`#${id}`),
-        close: () => context.close(),
-      };
-      return tab;
+      return pageTab(page, () => context.close());
     },
     close: async () => {
       for (const browser of browsers.values()) await browser.close();

@@ -45,6 +45,20 @@ async function listed(tab, count) {
     `${count} options`);
 }
 
+// Whether the page, once started, can be kept by a service worker in this engine.
+async function keepsServiceWorker(tab) {
+  await ready(tab);
+  return tab.evaluate(() => "serviceWorker" in navigator && window.isSecureContext);
+}
+
+// The twelve options of 5 cm², Nmax 3, listed, and the first walked to from the area field.
+async function walkedToFirst(tab) {
+  await ready(tab);
+  await search(tab, "5", "3");
+  await listed(tab, 12);
+  await tab.press("ArrowDown");
+}
+
 // Waits until `id` has the focus with its whole text selected.
 const givenBack = (tab, id) => tab.waitFor((id) => {
   const field = document.activeElement;
@@ -104,11 +118,8 @@ for (const name of engineNames) {
 
     test("each message gives its field back, selected whole, closed by OK, Enter or Esc", () =>
       withPage(served.url, {}, async (tab) => {
-        await ready(tab);
         // An option walked to first, so that the announcer has told something before a message.
-        await search(tab, "5", "3");
-        await listed(tab, 12);
-        await tab.press("ArrowDown");
+        await walkedToFirst(tab);
         for (const [area, nmax, dialog, back, close] of [
           ["abc", "3", "frmLoi", "txtDientich", "click"],
           ["100", "3", "frmLoi", "txtDientich", "Escape"],
@@ -129,10 +140,7 @@ for (const name of engineNames) {
 
     test("Reset empties the list and gives the area field back; About returns to its button", () =>
       withPage(served.url, {}, async (tab) => {
-        await ready(tab);
-        await search(tab, "5", "3");
-        await listed(tab, 12);
-        await tab.press("ArrowDown");
+        await walkedToFirst(tab);
         await tab.click("cmdReset");
         assert.equal(await optionCount(tab), 0);
         assert.equal(await value(tab, "txtStatus"), "Chờ nhập số liệu...");
@@ -225,8 +233,7 @@ for (const name of engineNames) {
       const own = await startServer(site);
       try {
         await withPage(own.url, {}, async (tab) => {
-          await ready(tab);
-          if (!(await tab.evaluate(() => "serviceWorker" in navigator && window.isSecureContext))) {
+          if (!(await keepsServiceWorker(tab))) {
             t.skip(`${name} here keeps no service worker`);
             return;
           }
@@ -252,8 +259,7 @@ for (const name of engineNames) {
       const own = await startServer(folder);
       try {
         await withPage(own.url, {}, async (tab) => {
-          await ready(tab);
-          if (!(await tab.evaluate(() => "serviceWorker" in navigator && window.isSecureContext))) {
+          if (!(await keepsServiceWorker(tab))) {
             t.skip(`${name} here keeps no service worker`);
             return;
           }
@@ -287,9 +293,7 @@ for (const name of engineNames) {
           await withPage(served.url, { colorScheme }, async (tab) => {
             await ready(tab);
             await check(tab, `${colorScheme} empty`);
-            await search(tab, "5", "3");
-            await listed(tab, 12);
-            await tab.press("ArrowDown");
+            await walkedToFirst(tab);
             await check(tab, `${colorScheme} after a search`);
             await search(tab, "abc");
             await tab.waitFor(() => document.getElementById("frmLoi").open, null, "frmLoi open");
