@@ -135,17 +135,19 @@ class AccessibilityTest : public test::WindowTest {
         QListWidget other;
         other.addItems({"a", "b"});
         other.show();
+        using Custom = QHash<QString, QString>;
+        const auto setSize = [](QAccessibleInterface* iface) {
+            QAccessibleAttributesInterface* attributes = iface->attributesInterface();
+            return attributes ? attributes->attributeValue(QAccessible::Attribute::Custom)
+                                    .value<Custom>()
+                                    .value("setsize")
+                              : QString();
+        };
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&other);
         QVERIFY(iface);
-        QAccessibleAttributesInterface* attributes = iface->attributesInterface();
-        QVERIFY(!attributes || !attributes->attributeValue(QAccessible::Attribute::Custom)
-                                    .value<QHash<QString, QString>>()
-                                    .contains("setsize"));
-        QAccessibleAttributesInterface* ours = Accessible(list())->attributesInterface();
-        QVERIFY(ours);
-        QVERIFY(ours->attributeValue(QAccessible::Attribute::Custom)
-                    .value<QHash<QString, QString>>()
-                    .contains("setsize"));
+        QCOMPARE(setSize(iface), QString());
+        search("5", "3");
+        QCOMPARE(setSize(Accessible(list())), QStringLiteral("12"));
     }
 
     // Choosing an option through the reader does what a click does: the area it provides shows.
