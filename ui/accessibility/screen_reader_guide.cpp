@@ -50,10 +50,6 @@ ScreenReaderGuide::ScreenReaderGuide(QWidget* window, std::initializer_list<QLin
     connect(options_, &QListWidget::currentRowChanged, this, &ScreenReaderGuide::tellCurrentOption);
 }
 
-bool ScreenReaderGuide::isField(QObject* object) const {
-    return std::find(fields_.begin(), fields_.end(), object) != fields_.end();
-}
-
 void ScreenReaderGuide::readNow(QWidget* control) {
     QAccessibleEvent focus(control, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
@@ -104,8 +100,11 @@ bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (!isField(watched)) return false;
-    auto* field = static_cast<QLineEdit*>(watched);
+    // The field as kept, not `watched` cast: a field being destroyed still sends events, and is
+    // no longer a QLineEdit by then.
+    const auto kept = std::find(fields_.begin(), fields_.end(), watched);
+    if (kept == fields_.end()) return false;
+    QLineEdit* field = *kept;
     if (event->type() == QEvent::FocusIn) {
         // A field taking the focus is told by Qt itself; reached by Tab, it is selected whole.
         readerAway_ = false;

@@ -46,7 +46,6 @@ class ScreenReaderGuide : public QObject {
   private:
     void tellCurrentOption(int row);
     void selectWholeSoon(QLineEdit* field);
-    bool isField(QObject* object) const;
 
     QWidget* window_;
     std::vector<QLineEdit*> fields_;
