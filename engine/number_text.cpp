@@ -75,7 +75,8 @@ int DivideByTen(Wide& value) {
         limb = std::uint32_t(current / 10);
         remainder = current % 10;
     }
-    value = {(std::uint64_t(limbs[0]) << 32) | limbs[1], (std::uint64_t(limbs[2]) << 32) | limbs[3]};
+    value = {(std::uint64_t(limbs[0]) << 32) | limbs[1],
+             (std::uint64_t(limbs[2]) << 32) | limbs[3]};
     return int(remainder);
 }
 
@@ -167,7 +168,8 @@ std::string FixedDecimals(double value, int places) {
             // The remainder is the bits below `shift`; half is the highest of them alone.
             const bool halfBit = BitSet(scaled, shift - 1);
             const bool belowHalf = shift > 1 && AnyBitBelow(scaled, shift - 1);
-            if (halfBit && (belowHalf || (quotient.low & 1) != 0)) quotient = Plus(quotient, {0, 1});
+            if (halfBit && (belowHalf || (quotient.low & 1) != 0))
+                quotient = Plus(quotient, {0, 1});
         }
         digits = Digits(quotient);
     }

@@ -12,6 +12,9 @@
 // std::string_view constant of each name and the table kFixedTexts; the desktop program's QString
 // constants (ui/texts.h) and the web page's table of names (web/binding.cpp) are made from the same
 // list, so a new text is one line here and the places that use it.
+// Laid out by hand: clang-format measures the Vietnamese lines in bytes and would push their
+// backslashes far out.
+// clang-format off
 #define VESMAROT_FIXED_TEXTS(X) \
     X(kProgramName, "Vesmarot") \
     /* What the web page says it is, in its app manifest and to search engines. */ \
@@ -70,6 +73,7 @@
     X(kAuthorLine, "Tác giả: Nhóm phát triển Vesmarot") \
     X(kNoteHeading, "Chú ý:") \
     X(kNoteBody, "Tác giả không chịu trách nhiệm về kết quả tính toán của chương trình")
+// clang-format on
 
 namespace vesmarot::engine::text {
 

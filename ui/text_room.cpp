@@ -12,10 +12,6 @@ namespace {
 // The design's boxes have a sunken frame of 2 pixels a side and draw their text right inside it.
 constexpr int kDesignedFrame = 2;
 
-// QLineEdit keeps this much between its contents rect and the text on either side, whatever the
-// style.
-constexpr int kBoxMarginX = 2;
-
 // The width a text takes in `font` with the ink that overhangs its advance, and a pixel for the
 // caret that QLineEdit keeps after it.
 qreal TextWidth(const QFont& font, const QString& text) {
@@ -60,6 +56,10 @@ QRect StyleContentsRect(const QLineEdit* box) {
     return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
 }
 
+QRect TextLineRect(const QLineEdit* box) {
+    return StyleContentsRect(box).marginsRemoved(box->textMargins()).adjusted(2, 1, -2, -1);
+}
+
 void KeepDesignedTextRoom(QLineEdit* box) {
     ApplyDesignedTextRoom(box);
     box->installEventFilter(new DesignedTextRoom(box));
@@ -95,8 +95,7 @@ bool OutputBox::event(QEvent* event) {
 void OutputBox::fitText() {
     QFont fitted = font();
     fitted.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    const int room =
-        StyleContentsRect(this).marginsRemoved(textMargins()).width() - 2 * kBoxMarginX;
+    const int room = TextLineRect(this).width();
     const QString shown = text();
     // Every letter gives up the same sliver, a twentieth of a pixel at a time, and never more
     // than a pixel: tighter still would be harder to read than a cut text.

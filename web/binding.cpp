@@ -31,10 +31,14 @@ std::string_view View(const char* text) {
 std::string_view KindName(vesmarot::engine::SearchKind kind) {
     using vesmarot::engine::SearchKind;
     switch (kind) {
-        case SearchKind::BadNmax: return "BadNmax";
-        case SearchKind::BadArea: return "BadArea";
-        case SearchKind::NoOption: return "NoOption";
-        case SearchKind::OptionsFound: return "OptionsFound";
+        case SearchKind::BadNmax:
+            return "BadNmax";
+        case SearchKind::BadArea:
+            return "BadArea";
+        case SearchKind::NoOption:
+            return "NoOption";
+        case SearchKind::OptionsFound:
+            return "OptionsFound";
     }
     return "BadNmax";
 }

@@ -32,11 +32,7 @@ struct Fit {
 };
 
 // A line edit shows its whole text when the text, with any ink that overhangs its advance and
-// a pixel for the caret, fits the style's contents rect less the text margins and the box's own
-// margins (2 pixels a side, 1 above and below).
-QRect LineEditTextRoom(const QLineEdit* box) {
-    return ui::StyleContentsRect(box).marginsRemoved(box->textMargins()).adjusted(2, 1, -2, -1);
-}
+// a pixel for the caret, fits the rect it lays its line of text in.
 
 int TextWidth(const QFont& font, const QString& text) {
     const QFontMetricsF metrics(font);
@@ -49,7 +45,7 @@ int TextWidth(const QFont& font, const QString& text) {
 Fit LineEditFit(const QLineEdit* box, const QString& text) {
     return {{},
             text,
-            LineEditTextRoom(box).size(),
+            ui::TextLineRect(box).size(),
             QSize(TextWidth(box->font(), text) + 1, box->fontMetrics().height())};
 }
 

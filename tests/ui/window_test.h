@@ -77,7 +77,8 @@ class WindowTest : public QObject {
     // happen is made after it could have: a call queued now runs after everything queued before.
     static bool settled() {
         bool reached = false;
-        QMetaObject::invokeMethod(qApp, [&reached] { reached = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&reached] { reached = true; }, Qt::QueuedConnection);
         if (!QTest::qWaitFor([&reached] { return reached; })) return false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return true;
@@ -150,11 +151,11 @@ inline void ApplyTestPalette() {
 
 }  // namespace vesmarot::test
 
-#define VESMAROT_WINDOW_TEST_MAIN(TestClass)      \
-    int main(int argc, char* argv[]) {            \
-        vesmarot::test::PrepareTestPlatform();    \
-        QApplication application(argc, argv);     \
-        vesmarot::test::ApplyTestPalette();       \
-        TestClass test;                           \
-        return QTest::qExec(&test, argc, argv);   \
+#define VESMAROT_WINDOW_TEST_MAIN(TestClass)    \
+    int main(int argc, char* argv[]) {          \
+        vesmarot::test::PrepareTestPlatform();  \
+        QApplication application(argc, argv);   \
+        vesmarot::test::ApplyTestPalette();     \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

@@ -41,7 +41,8 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
         if (role.isValid()) return new TopLevelInterface(widget, QAccessible::Role(role.toInt()));
     }
     // Boxes that show their text; Qt's own interface speaks for one that hides it.
-    if (auto* edit = qobject_cast<QLineEdit*>(object); edit && edit->echoMode() == QLineEdit::Normal)
+    if (auto* edit = qobject_cast<QLineEdit*>(object);
+        edit && edit->echoMode() == QLineEdit::Normal)
         return new LineEditInterface(edit);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The program's option list only: any other list keeps Qt's own interface.

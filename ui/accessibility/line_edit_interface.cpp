@@ -18,9 +18,6 @@ LineEditInterface::LineEditInterface(QLineEdit* edit)
 
 QLineEdit* LineEditInterface::edit() const { return static_cast<QLineEdit*>(widget()); }
 
-// Only boxes that show their text get this interface (the factory sees to it): it is read as is.
-QString LineEditInterface::readableText() const { return edit()->text(); }
-
 QString LineEditInterface::text(QAccessible::Text kind) const {
     switch (kind) {
         case QAccessible::Value:
@@ -75,42 +72,40 @@ QString LineEditInterface::attributes(int, int* startOffset, int* endOffset) con
 int LineEditInterface::cursorPosition() const { return edit()->cursorPosition(); }
 
 QRect LineEditInterface::characterRect(int offset) const {
-    const QString shown = readableText();
+    const QString shown = edit()->text();
     if (offset < 0 || offset >= shown.size()) return {};
-    // Where QLineEdit draws its text: the style's contents rect (read-only state and all), less
-    // the box's text margins and the 2 by 1 pixels it keeps inside them, laid out as its line
-    // control lays it out, in the box's own font (an output box's letter spacing included),
-    // aligned as the box says, or scrolled so that the cursor is in view when it does not fit.
-    constexpr int kMarginX = 2;
-    constexpr int kMarginY = 1;
-    const QRect room = StyleContentsRect(edit()).marginsRemoved(edit()->textMargins());
+    // Where QLineEdit draws its text (only boxes that show it get this interface): its line rect,
+    // laid out as its line control lays it out, in the box's own font (an output box's letter
+    // spacing included), aligned as the box says, or scrolled so that the cursor is in view when
+    // it does not fit.
+    const QRect line = TextLineRect(edit());
     QTextLayout layout(shown, edit()->font());
     QTextOption textOption;
     textOption.setFlags(QTextOption::IncludeTrailingSpaces);
     textOption.setTextDirection(edit()->layoutDirection());
     layout.setTextOption(textOption);
     layout.beginLayout();
-    const QTextLine line = layout.createLine();
+    const QTextLine textLine = layout.createLine();
     layout.endLayout();
 
     const int lineHeight = QFontMetrics(edit()->font()).height();
     const Qt::Alignment alignment =
         QStyle::visualAlignment(edit()->layoutDirection(), edit()->alignment());
-    int top = room.top() + (room.height() - lineHeight + 1) / 2;
-    if (alignment & Qt::AlignTop) top = room.top() + kMarginY;
-    if (alignment & Qt::AlignBottom) top = room.bottom() + 1 - lineHeight - kMarginY;
-    const int lineWidth = room.width() - 2 * kMarginX;
-    const int used = qRound(line.naturalTextWidth()) + 1;
+    // Centred as QLineEdit centres it, in the room of the line and its vertical margins.
+    int top = line.top() - 1 + (line.height() + 2 - lineHeight + 1) / 2;
+    if (alignment & Qt::AlignTop) top = line.top();
+    if (alignment & Qt::AlignBottom) top = line.bottom() + 1 - lineHeight;
+    const int used = qRound(textLine.naturalTextWidth()) + 1;
     int scroll = 0;
-    if (used <= lineWidth) {
-        if (alignment & Qt::AlignRight) scroll = used - lineWidth + 1;
-        if (alignment & Qt::AlignHCenter) scroll = (used - lineWidth) / 2;
+    if (used <= line.width()) {
+        if (alignment & Qt::AlignRight) scroll = used - line.width() + 1;
+        if (alignment & Qt::AlignHCenter) scroll = (used - line.width()) / 2;
     } else {
-        scroll = qMax(0, qRound(line.cursorToX(edit()->cursorPosition())) - lineWidth + 1);
+        scroll = qMax(0, qRound(textLine.cursorToX(edit()->cursorPosition())) - line.width() + 1);
     }
-    const int left = room.left() + kMarginX - scroll;
-    const int x = left + qRound(line.cursorToX(offset));
-    const int right = left + qRound(line.cursorToX(offset + 1));
+    const int left = line.left() - scroll;
+    const int x = left + qRound(textLine.cursorToX(offset));
+    const int right = left + qRound(textLine.cursorToX(offset + 1));
     const QRect local(qMin(x, right), top, qMax(1, qAbs(right - x)), lineHeight);
     return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
 }
@@ -130,7 +125,7 @@ void LineEditInterface::selection(int selectionIndex, int* startOffset, int* end
 
 QString LineEditInterface::text(int startOffset, int endOffset) const {
     if (startOffset > endOffset) return {};
-    return readableText().mid(startOffset, endOffset - startOffset);
+    return edit()->text().mid(startOffset, endOffset - startOffset);
 }
 
 template <typename Read>

@@ -3,9 +3,9 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "ui/input_field.h"
@@ -109,7 +109,8 @@ bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
         // A field taking the focus is told by Qt itself; reached by Tab, it is selected whole.
         readerAway_ = false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) selectWholeSoon(field);
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            selectWholeSoon(field);
     }
     // Clicked, it is selected whole, so that typing replaces the value.
     if (event->type() == QEvent::MouseButtonRelease &&

@@ -39,7 +39,6 @@ class ScreenReaderGuide : public QObject {
     // key can reach it.
     void focusWhole(QLineEdit* field);
 
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
