@@ -40,6 +40,28 @@ bool ActsInField(const QKeyEvent& key) {
     }
 }
 
+// Whether Qt's list view tells a reader of its new current item while the keyboard focus is
+// elsewhere. Qt 6.4 does; 6.8 and later tell it only while the list has the focus. Asked of Qt
+// itself, once, on a list that never shows: no release between those two has been checked. The
+// probe's events go to a handler of its own, none to a reader.
+bool QtTellsUnfocusedCurrent() {
+    static bool told = false;
+    static const bool tells = [] {
+        const QAccessible::UpdateHandler reader =
+            QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+                if (event->type() == QAccessible::Focus && event->child() == 0) told = true;
+            });
+        {
+            QListWidget probe;
+            probe.addItem(QString());
+            probe.setCurrentRow(0);
+        }
+        QAccessible::installUpdateHandler(reader);
+        return told;
+    }();
+    return tells;
+}
+
 }  // namespace
 
 ScreenReaderGuide::ScreenReaderGuide(QWidget* window, std::initializer_list<QLineEdit*> fields,
@@ -58,10 +80,12 @@ void ScreenReaderGuide::readNow(QWidget* control) {
 
 void ScreenReaderGuide::tellCurrentOption(int row) {
     if (row < 0) return;  // the list was emptied
+    // Qt tells the option itself while the list has the focus.
+    readerAway_ = options_ != window_->focusWidget();
+    if (!readerAway_ || !QAccessible::isActive() || QtTellsUnfocusedCurrent()) return;
     QAccessibleEvent focus(options_, QAccessible::Focus);
     focus.setChild(row);
     QAccessible::updateAccessibility(&focus);
-    readerAway_ = options_ != window_->focusWidget();
 }
 
 void ScreenReaderGuide::focusWhole(QLineEdit* field) {

@@ -22,9 +22,9 @@ class OptionList;
 // and its selection once: selected before Qt has told a reader of the field, the reader would
 // speak the selection on its own and then the field with it again.
 //
-// Qt's own list tells a reader of a new current option only on some versions (not while the
-// keyboard focus is elsewhere, from 6.8 on), so every option is told from here, and the list
-// (OptionList) tells none itself: one behaviour on every Qt.
+// Qt's own list tells a reader of its new current option while the list has the focus; while the
+// focus is in a field, Qt 6.4 tells it too and 6.8 and later do not, so then it is told from
+// here: one option told once a step on every Qt.
 class ScreenReaderGuide : public QObject {
     Q_OBJECT
   public:
