@@ -2,7 +2,9 @@
 // program runs, and readable against its background in dark and contrast palettes. Run once per
 // style, scale and palette; each run prints its table of rooms and needs.
 #include <QAbstractItemDelegate>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtMath>
@@ -28,11 +30,89 @@ struct Fit {
     QString text;
     QSize room;
     QSize needs;
-    bool fits() const { return needs.width() <= room.width() && needs.height() <= room.height(); }
+    // False where the text is drawn otherwise than whole, whatever the sizes say.
+    bool drawnWhole = true;
+    bool fits() const {
+        return drawnWhole && needs.width() <= room.width() && needs.height() <= room.height();
+    }
 };
 
-// A line edit shows its whole text when the text, with any ink that overhangs its advance and
-// a pixel for the caret, fits the rect it lays its line of text in.
+// Which pixels of `with` differ from `without`, of the same size, cut to the smallest rect that
+// holds them all.
+QImage InkBetween(const QImage& with, const QImage& without) {
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QImage mask(ink.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            const QPoint at = ink.topLeft() + QPoint(x, y);
+            if (with.pixel(at) != without.pixel(at)) mask.setPixel(x, y, 1);
+        }
+    }
+    return mask;
+}
+
+// The ink `text` leaves drawn whole in `font`, in `colour` on `background`, on a picture like
+// `like` (its format decides how glyph edges are smoothed, its scale how big they are), at each
+// place a box may set it on the pixel grid: a logical pixel is not a whole number of device pixels
+// at every scale, so a glyph's edges fall differently from one logical pixel to the next.
+QList<QImage> WholeInk(const QFont& font, const QString& text, QColor colour, QColor background,
+                       const QImage& like) {
+    const qreal scale = like.devicePixelRatio();
+    const QFontMetrics metrics(font);
+    const int margin = 2 * metrics.height();
+    const QSize size(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin);
+    QImage without(size * scale, like.format());
+    without.setDevicePixelRatio(scale);
+    without.fill(background);
+    QList<QImage> inks;
+    for (int step = 0; step < 16; ++step) {
+        QImage with = without;
+        QPainter painter(&with);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(QPoint(margin + step % 4, margin + step / 4 + metrics.ascent()), text);
+        painter.end();
+        inks << InkBetween(with, without);
+    }
+    return inks;
+}
+
+// A line edit shows its whole text when the ink the text leaves in the box as drawn is the ink
+// it leaves drawn on its own, pixel for pixel. Measured with the caret and any selection out of
+// the way, both of which add ink of their own. `room` is the ink shown, `needs` the whole text's
+// at its largest.
+Fit LineEditFit(QLineEdit* box) {
+    const QSignalBlocker quiet(box);
+    const QString text = box->text();
+    const int cursor = box->cursorPosition();
+    const int selectionStart = box->selectionStart();
+    const qsizetype selectionLength = box->selectedText().size();
+    box->deselect();
+    box->setCursorPosition(cursor);
+    const QImage drawn = box->grab().toImage();
+    box->setText(QString());
+    const QImage bare = box->grab().toImage();
+    box->setText(text);
+    if (selectionStart >= 0)
+        box->setSelection(selectionStart, int(selectionLength));
+    else
+        box->setCursorPosition(cursor);
+    const QImage shown = InkBetween(drawn, bare);
+    const QColor background =
+        bare.pixelColor(ui::TextLineRect(box).center() * drawn.devicePixelRatio());
+    const QList<QImage> whole =
+        WholeInk(box->font(), text, box->palette().color(QPalette::Text), background, drawn);
+    if (whole.contains(shown)) return {{}, text, shown.size(), shown.size()};
+    QSize needs;
+    for (const QImage& ink : whole) needs = needs.expandedTo(ink.size());
+    return {{}, text, shown.size(), needs, false};
+}
 
 int TextWidth(const QFont& font, const QString& text) {
     const QFontMetricsF metrics(font);
@@ -40,13 +120,6 @@ int TextWidth(const QFont& font, const QString& text) {
     const qreal left = qMin<qreal>(0, ink.left());
     const qreal right = qMax(metrics.horizontalAdvance(text), ink.right());
     return qCeil(right - left);
-}
-
-Fit LineEditFit(const QLineEdit* box, const QString& text) {
-    return {{},
-            text,
-            ui::TextLineRect(box).size(),
-            QSize(TextWidth(box->font(), text) + 1, box->fontMetrics().height())};
 }
 
 // A button draws its caption centred on its contents rect and does not clip it there: the caption
@@ -90,7 +163,7 @@ Fit OptionFit(const QListWidget* list, int row) {
 }
 
 // Every text of a window as it stands, with the widest of the list's options.
-QList<Fit> FitsOf(const QWidget* window) {
+QList<Fit> FitsOf(QWidget* window) {
     QList<Fit> fits;
     const auto add = [&](const QWidget* control, Fit fit) {
         fit.where = window->objectName() + QLatin1Char('.') + control->objectName();
@@ -99,8 +172,11 @@ QList<Fit> FitsOf(const QWidget* window) {
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) add(label, LabelFit(label));
     }
-    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
-        add(box, LineEditFit(box, box->text()));
+    // No box has the focus while measured, so that none draws its caret.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused) focused->clearFocus();
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) add(box, LineEditFit(box));
+    if (focused) focused->setFocus();
     for (const QPushButton* button : window->findChildren<QPushButton*>())
         add(button, ButtonFit(button));
     for (const QListWidget* list : window->findChildren<QListWidget*>()) {
