@@ -95,17 +95,18 @@ Fit LineEditFit(QLineEdit* box) {
     const qsizetype selectionLength = box->selectedText().size();
     box->deselect();
     box->setCursorPosition(cursor);
-    const QImage drawn = box->grab().toImage();
+    // Only where QLineEdit draws text: a style may animate the frame around it meanwhile.
+    const QRect textArea = ui::StyleContentsRect(box).marginsRemoved(box->textMargins());
+    const QImage drawn = box->grab(textArea).toImage();
     box->setText(QString());
-    const QImage bare = box->grab().toImage();
+    const QImage bare = box->grab(textArea).toImage();
     box->setText(text);
     if (selectionStart >= 0)
         box->setSelection(selectionStart, int(selectionLength));
     else
         box->setCursorPosition(cursor);
     const QImage shown = InkBetween(drawn, bare);
-    const QColor background =
-        bare.pixelColor(ui::TextLineRect(box).center() * drawn.devicePixelRatio());
+    const QColor background = bare.pixelColor(bare.rect().center());
     const QList<QImage> whole =
         WholeInk(box->font(), text, box->palette().color(QPalette::Text), background, drawn);
     if (whole.contains(shown)) return {{}, text, shown.size(), shown.size()};
