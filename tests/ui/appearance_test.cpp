@@ -40,21 +40,17 @@ struct Fit {
 // Which pixels of `with` differ from `without`, of the same size, cut to the smallest rect that
 // holds them all.
 QImage InkBetween(const QImage& with, const QImage& without) {
+    QImage mask(with.size(), QImage::Format_Mono);
+    mask.fill(0);
     QRect ink;
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            mask.setPixel(x, y, 1);
+            ink |= QRect(x, y, 1, 1);
         }
     }
-    QImage mask(ink.size(), QImage::Format_Mono);
-    mask.fill(0);
-    for (int y = 0; y < ink.height(); ++y) {
-        for (int x = 0; x < ink.width(); ++x) {
-            const QPoint at = ink.topLeft() + QPoint(x, y);
-            if (with.pixel(at) != without.pixel(at)) mask.setPixel(x, y, 1);
-        }
-    }
-    return mask;
+    return ink.isNull() ? QImage() : mask.copy(ink);  // a null rect would copy it all
 }
 
 // The ink `text` leaves drawn whole in `font`, in `colour` on `background`, on a picture like
@@ -94,7 +90,6 @@ Fit LineEditFit(QLineEdit* box) {
     const int selectionStart = box->selectionStart();
     const qsizetype selectionLength = box->selectedText().size();
     box->deselect();
-    box->setCursorPosition(cursor);
     // Only where QLineEdit draws text: a style may animate the frame around it meanwhile.
     const QRect textArea = ui::StyleContentsRect(box).marginsRemoved(box->textMargins());
     const QImage drawn = box->grab(textArea).toImage();

@@ -45,12 +45,6 @@ async function listed(tab, count) {
     `${count} options`);
 }
 
-// Whether the page, once started, can be kept by a service worker in this engine.
-async function keepsServiceWorker(tab) {
-  await ready(tab);
-  return tab.evaluate(() => "serviceWorker" in navigator && window.isSecureContext);
-}
-
 // The twelve options of 5 cm², Nmax 3, listed, and the first walked to from the area field.
 async function walkedToFirst(tab) {
   await ready(tab);
@@ -87,6 +81,25 @@ for (const name of engineNames) {
         await check(tab);
       } finally {
         await tab.close();
+      }
+    }
+
+    // Serves `folder` on a server of its own and opens it, for `check` to get the tab and the
+    // server once a service worker keeps the page; skipped where this engine keeps none.
+    async function withKeptPage(t, folder, check) {
+      const own = await startServer(folder);
+      try {
+        await withPage(own.url, {}, async (tab) => {
+          await ready(tab);
+          if (!(await tab.evaluate(() => "serviceWorker" in navigator && window.isSecureContext))) {
+            t.skip(`${name} here keeps no service worker`);
+            return;
+          }
+          await tab.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+          await check(tab, own);
+        });
+      } finally {
+        own.server.close();
       }
     }
 
@@ -229,53 +242,31 @@ for (const name of engineNames) {
       });
     }
 
-    test("offline after one visit, where the engine keeps a service worker", async (t) => {
-      const own = await startServer(site);
-      try {
-        await withPage(own.url, {}, async (tab) => {
-          if (!(await keepsServiceWorker(tab))) {
-            t.skip(`${name} here keeps no service worker`);
-            return;
-          }
-          await tab.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-          await tab.goto(own.url);
-          await tab.waitFor(() => navigator.serviceWorker.controller !== null, null, "the page kept");
-          own.server.closeAllConnections?.();
-          own.server.close();
-          await tab.goto(own.url);
-          await ready(tab);
-          await search(tab, "5", "3");
-          await listed(tab, 12);
-        });
-      } finally {
+    test("offline after one visit, where the engine keeps a service worker", (t) =>
+      withKeptPage(t, site, async (tab, own) => {
+        await tab.goto(own.url);
+        await tab.waitFor(() => navigator.serviceWorker.controller !== null, null, "the page kept");
+        own.server.closeAllConnections?.();
         own.server.close();
-      }
-    });
+        await tab.goto(own.url);
+        await ready(tab);
+        await search(tab, "5", "3");
+        await listed(tab, 12);
+      }));
 
-    test("a new version's service worker drops the copy the old one kept", async (t) => {
+    test("a new version's service worker drops the copy the old one kept", (t) => {
       // A folder of its own, whose service worker is then changed as a new version changes it.
       const folder = mkdtempSync(join(tmpdir(), "vesmarot-versions-"));
       cpSync(site, folder, { recursive: true });
-      const own = await startServer(folder);
-      try {
-        await withPage(own.url, {}, async (tab) => {
-          if (!(await keepsServiceWorker(tab))) {
-            t.skip(`${name} here keeps no service worker`);
-            return;
-          }
-          const cacheNames = () => tab.evaluate(() => caches.keys());
-          await tab.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-          await tab.waitFor(() => caches.keys().then((names) => names.length === 1), null, "one copy kept");
-          const [first] = await cacheNames();
-          const worker = join(folder, "sw.js");
-          writeFileSync(worker, readFileSync(worker, "utf8").replace(first, `${first}-next`));
-          await tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => true));
-          await tab.waitFor((next) => caches.keys().then((names) => names.length === 1 && names[0] === next),
-            `${first}-next`, "only the new version's copy");
-        });
-      } finally {
-        own.server.close();
-      }
+      return withKeptPage(t, folder, async (tab) => {
+        await tab.waitFor(() => caches.keys().then((names) => names.length === 1), null, "one copy kept");
+        const [first] = await tab.evaluate(() => caches.keys());
+        const worker = join(folder, "sw.js");
+        writeFileSync(worker, readFileSync(worker, "utf8").replace(first, `${first}-next`));
+        await tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => true));
+        await tab.waitFor((next) => caches.keys().then((names) => names.length === 1 && names[0] === next),
+          `${first}-next`, "only the new version's copy");
+      });
     });
 
     if (name === "firefox") {

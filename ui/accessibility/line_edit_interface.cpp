@@ -128,35 +128,26 @@ QString LineEditInterface::text(int startOffset, int endOffset) const {
     return edit()->text().mid(startOffset, endOffset - startOffset);
 }
 
-template <typename Read>
-QString LineEditInterface::shownText(int offset, int* startOffset, int* endOffset,
-                                     Read read) const {
-    if (edit()->echoMode() != QLineEdit::Normal) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    return read(offset == -2 ? cursorPosition() : offset);
+int LineEditInterface::offsetOrCaret(int offset) const {
+    return offset == -2 ? cursorPosition() : offset;
 }
 
 QString LineEditInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-    return shownText(offset, startOffset, endOffset, [&](int at) {
-        return QAccessibleTextInterface::textBeforeOffset(at, boundaryType, startOffset, endOffset);
-    });
+    return QAccessibleTextInterface::textBeforeOffset(offsetOrCaret(offset), boundaryType,
+                                                      startOffset, endOffset);
 }
 
 QString LineEditInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int* startOffset, int* endOffset) const {
-    return shownText(offset, startOffset, endOffset, [&](int at) {
-        return QAccessibleTextInterface::textAfterOffset(at, boundaryType, startOffset, endOffset);
-    });
+    return QAccessibleTextInterface::textAfterOffset(offsetOrCaret(offset), boundaryType,
+                                                     startOffset, endOffset);
 }
 
 QString LineEditInterface::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
-    return shownText(offset, startOffset, endOffset, [&](int at) {
-        return QAccessibleTextInterface::textAtOffset(at, boundaryType, startOffset, endOffset);
-    });
+    return QAccessibleTextInterface::textAtOffset(offsetOrCaret(offset), boundaryType, startOffset,
+                                                  endOffset);
 }
 
 void LineEditInterface::removeSelection(int selectionIndex) {

@@ -47,10 +47,8 @@ class LineEditInterface : public QAccessibleWidget,
 
   private:
     QLineEdit* edit() const;
-    // The text as a reader may have it: empty unless the box shows its characters.
-    // `read` at `offset` (-2: the caret) where the box shows its characters; none elsewhere.
-    template <typename Read>
-    QString shownText(int offset, int* startOffset, int* endOffset, Read read) const;
+    // `offset`, or the caret's for -2, as readers ask for it.
+    int offsetOrCaret(int offset) const;
 };
 
 }  // namespace vesmarot::ui

@@ -100,8 +100,9 @@ void ScreenReaderGuide::focusWhole(QLineEdit* field) {
 }
 
 void ScreenReaderGuide::selectWholeSoon(QLineEdit* field) {
-    // Queued: Qt tells a reader of a field only after the event that brought the focus there, and
-    // QLineEdit finishes a click only after the release event; the selection comes after both.
+    // Queued: Qt tells a reader of a field only after the event that brought the focus there (or
+    // the window's activation), and QLineEdit finishes a click only after the release event; the
+    // selection comes after them.
     QMetaObject::invokeMethod(
         this,
         [field = QPointer<QLineEdit>(field)] {
@@ -113,14 +114,8 @@ void ScreenReaderGuide::selectWholeSoon(QLineEdit* field) {
 bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         if (event->type() == QEvent::WindowActivate && selectOnActivation_) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QLineEdit* target = selectOnActivation_;
-                    selectOnActivation_ = nullptr;
-                    if (target && target->hasFocus()) SelectWholeText(target);
-                },
-                Qt::QueuedConnection);
+            selectWholeSoon(selectOnActivation_);
+            selectOnActivation_ = nullptr;
         }
         return false;
     }
