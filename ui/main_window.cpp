@@ -17,6 +17,7 @@
 #include "ui/texts.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
+#include "ui/window_keys.h"
 
 namespace vesmarot::ui {
 namespace {
@@ -113,24 +114,25 @@ void MainWindow::focusAndSelectAll(ReturnField field) {
     screenReader_->focusWhole(fieldFor(field));
 }
 
-QLineEdit* MainWindow::fieldFor(ReturnField field) const {
+InputField* MainWindow::fieldFor(ReturnField field) const {
     return field == ReturnField::Area ? areaField_ : nmaxField_;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    const bool plain = event->modifiers() == Qt::NoModifier ||
-                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        // OK is the default button; a button that holds the focus presses itself instead.
-        auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
-        (focusedButton ? focusedButton : okButton_)->click();
-        return;
+    switch (IsPlain(*event) ? WindowKeyFor(event->key()) : WindowKey::None) {
+        case WindowKey::Default: {
+            // OK is the default button; a button that holds the focus presses itself instead.
+            auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
+            (focusedButton ? focusedButton : okButton_)->click();
+            return;
+        }
+        case WindowKey::Cancel:
+            cancelButton_->click();  // Cancel is the cancel button
+            return;
+        case WindowKey::None:
+            QWidget::keyPressEvent(event);
+            return;
     }
-    if (plain && event->key() == Qt::Key_Escape) {
-        cancelButton_->click();  // Cancel is the cancel button
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::onOkClicked() {

@@ -5,7 +5,6 @@
 #include "ui/message_kind.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace vesmarot::ui {
@@ -44,7 +43,7 @@ class MainWindow : public QWidget {
     void onAboutClicked();
     void onOptionSelected();
 
-    QLineEdit* fieldFor(ReturnField field) const;
+    InputField* fieldFor(ReturnField field) const;
 
     QLabel* areaCaption_;
     InputField* areaField_;

@@ -3,13 +3,13 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <algorithm>
 
 #include "ui/input_field.h"
 #include "ui/option_list.h"
+#include "ui/window_keys.h"
 
 namespace vesmarot::ui {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // Keys that do something in the field itself, rather than move the focus, act on the window,
 // walk the options, or only modify another key.
 bool ActsInField(const QKeyEvent& key) {
-    if (OptionList::Walks(key.key())) return false;
+    if (OptionList::Walks(key.key()) || WindowKeyFor(key.key()) != WindowKey::None) return false;
     switch (key.key()) {
         case Qt::Key_Shift:
         case Qt::Key_Control:
@@ -31,9 +31,6 @@ bool ActsInField(const QKeyEvent& key) {
         case Qt::Key_Insert:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
             return false;
         default:
             return true;
@@ -64,11 +61,11 @@ bool QtTellsUnfocusedCurrent() {
 
 }  // namespace
 
-ScreenReaderGuide::ScreenReaderGuide(QWidget* window, std::initializer_list<QLineEdit*> fields,
+ScreenReaderGuide::ScreenReaderGuide(QWidget* window, std::initializer_list<InputField*> fields,
                                      OptionList* options)
     : QObject(window), window_(window), fields_(fields), options_(options) {
     window_->installEventFilter(this);
-    for (QLineEdit* field : fields_) field->installEventFilter(this);
+    for (InputField* field : fields_) field->installEventFilter(this);
     connect(options_, &QListWidget::currentRowChanged, this, &ScreenReaderGuide::tellCurrentOption);
 }
 
@@ -88,7 +85,7 @@ void ScreenReaderGuide::tellCurrentOption(int row) {
     QAccessible::updateAccessibility(&focus);
 }
 
-void ScreenReaderGuide::focusWhole(QLineEdit* field) {
+void ScreenReaderGuide::focusWhole(InputField* field) {
     field->setFocus(Qt::OtherFocusReason);
     // Qt has told a reader of the field by now if the window is active. Coming back from a
     // dialog, it tells it only as the window turns active.
@@ -99,13 +96,13 @@ void ScreenReaderGuide::focusWhole(QLineEdit* field) {
     selectOnActivation_ = field;
 }
 
-void ScreenReaderGuide::selectWholeSoon(QLineEdit* field) {
+void ScreenReaderGuide::selectWholeSoon(InputField* field) {
     // Queued: Qt tells a reader of a field only after the event that brought the focus there (or
     // the window's activation), and QLineEdit finishes a click only after the release event; the
     // selection comes after them.
     QMetaObject::invokeMethod(
         this,
-        [field = QPointer<QLineEdit>(field)] {
+        [field = QPointer<InputField>(field)] {
             if (field && field->hasFocus()) SelectWholeText(field);
         },
         Qt::QueuedConnection);
@@ -120,10 +117,10 @@ bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // The field as kept, not `watched` cast: a field being destroyed still sends events, and is
-    // no longer a QLineEdit by then.
+    // no longer an InputField by then.
     const auto kept = std::find(fields_.begin(), fields_.end(), watched);
     if (kept == fields_.end()) return false;
-    QLineEdit* field = *kept;
+    InputField* field = *kept;
     if (event->type() == QEvent::FocusIn) {
         // A field taking the focus is told by Qt itself; reached by Tab, it is selected whole.
         readerAway_ = false;
@@ -138,8 +135,7 @@ bool ScreenReaderGuide::eventFilter(QObject* watched, QEvent* event) {
     // The walking keys, plain, walk the options and go no further: the field stays as it is.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && options_->moveSelection(key->key())) return true;
+        if (IsPlain(*key) && options_->moveSelection(key->key())) return true;
     }
     // Typing goes on in the field, so the reader follows it again before the key lands.
     if (event->type() == QEvent::KeyPress && readerAway_ &&

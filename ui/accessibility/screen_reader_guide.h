@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <vector>
 
-class QLineEdit;
 class QWidget;
 
 namespace vesmarot::ui {
 
+class InputField;
 class OptionList;
 
 // What the keyboard does in a window's fields beyond what QLineEdit does, and what the window
@@ -20,7 +20,9 @@ class OptionList;
 // next key that acts in it. It alone selects a field whole when the field takes the focus by Tab,
 // is clicked or is given it back (focusWhole), and times that so that a reader speaks the field
 // and its selection once: selected before Qt has told a reader of the field, the reader would
-// speak the selection on its own and then the field with it again.
+// speak the selection on its own and then the field with it again. That timing holds only for
+// an InputField, which leaves the selecting on Tab to the guide rather than doing it itself as
+// QLineEdit does, hence the type of its fields.
 //
 // Qt's own list tells a reader of its new current option while the list has the focus; while the
 // focus is in a field, Qt 6.4 tells it too and 6.8 and later do not, so then it is told from
@@ -28,7 +30,7 @@ class OptionList;
 class ScreenReaderGuide : public QObject {
     Q_OBJECT
   public:
-    ScreenReaderGuide(QWidget* window, std::initializer_list<QLineEdit*> fields,
+    ScreenReaderGuide(QWidget* window, std::initializer_list<InputField*> fields,
                       OptionList* options);
 
     // Has a reader read `control` now, as if it had the focus; the keyboard focus stays.
@@ -37,22 +39,22 @@ class ScreenReaderGuide : public QObject {
     // Gives `field` the keyboard focus and selects its whole text once Qt has told a reader of
     // it: at once if the window is active, else just after the window turns active, before any
     // key can reach it.
-    void focusWhole(QLineEdit* field);
+    void focusWhole(InputField* field);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void tellCurrentOption(int row);
-    void selectWholeSoon(QLineEdit* field);
+    void selectWholeSoon(InputField* field);
 
     QWidget* window_;
-    std::vector<QLineEdit*> fields_;
+    std::vector<InputField*> fields_;
     OptionList* options_;
     // The reader was last pointed away from the control that has the keyboard focus.
     bool readerAway_ = false;
     // The field to select whole once the window is active again.
-    QPointer<QLineEdit> selectOnActivation_;
+    QPointer<InputField> selectOnActivation_;
 };
 
 }  // namespace vesmarot::ui
