@@ -19,7 +19,25 @@ QStringList& Told() {
     return told;
 }
 
+// What a reader is told of each field, in order: "told:name" as it is pointed at the field,
+// "selected:name" as the field's selection changes; a reader that hears of the selection first
+// speaks it on its own and then again with the field.
+QStringList& FieldOrder() {
+    static QStringList order;
+    return order;
+}
+
+void RecordFieldOrder(QAccessibleEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(event->object());
+    if (!edit || edit->isReadOnly()) return;
+    if (event->type() == QAccessible::Focus)
+        FieldOrder() << QLatin1String("told:") + edit->objectName();
+    else if (event->type() == QAccessible::TextSelectionChanged && edit->hasSelectedText())
+        FieldOrder() << QLatin1String("selected:") + edit->objectName();
+}
+
 void RecordFocus(QAccessibleEvent* event) {
+    RecordFieldOrder(event);
     if (event->type() != QAccessible::Focus || !event->object()) return;
     QString what = event->object()->objectName();
     if (event->child() >= 0) what += QLatin1Char('#') + QString::number(event->child());
@@ -52,6 +70,68 @@ class ScreenReaderEventsTest : public test::WindowTest {
     void init() {
         startProgram();
         Told().clear();
+        FieldOrder().clear();
+    }
+
+    // Every way the focus comes to a field with its text selected whole: the field is told,
+    // then selected, once each.
+    void aFieldIsToldBeforeItIsSelected_data() {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("nmax");
+        QTest::addColumn<QString>("arrival");  // "Tab", "Backtab", "click" or a message's name
+        QTest::addColumn<QString>("fieldName");
+        QTest::newRow("Tab") << "5"
+                             << "3"
+                             << "Tab"
+                             << "txtNmax";
+        QTest::newRow("Shift+Tab") << "5"
+                                   << "3"
+                                   << "Backtab"
+                                   << "txtNmax";
+        QTest::newRow("a click") << "5"
+                                 << "3"
+                                 << "click"
+                                 << "txtNmax";
+        QTest::newRow("back from a bad area") << "abc"
+                                              << "3"
+                                              << "frmLoi"
+                                              << "txtDientich";
+        QTest::newRow("back from a bad Nmax") << "5"
+                                              << "0"
+                                              << "frmLoiNmax"
+                                              << "txtNmax";
+        QTest::newRow("back from no option") << "40"
+                                             << "3"
+                                             << "frmKhongthayPA"
+                                             << "txtNmax";
+    }
+    void aFieldIsToldBeforeItIsSelected() {
+        QFETCH(QString, area);
+        QFETCH(QString, nmax);
+        QFETCH(QString, arrival);
+        QFETCH(QString, fieldName);
+        field("txtDientich")->setText(area);
+        field("txtNmax")->setText(nmax);
+        QLineEdit* target = field(fieldName);
+        if (arrival == QLatin1String("Tab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (arrival == QLatin1String("Backtab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (arrival == QLatin1String("click")) {
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        } else {
+            QVERIFY(click(control(QStringLiteral("cdmOK"))));
+            QWidget* message = window(arrival);
+            QVERIFY(message);
+            QTRY_COMPARE(QApplication::activeWindow(), message);
+            FieldOrder().clear();
+            QVERIFY(click(control(QStringLiteral("cmdOK"), message)));
+            QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+        }
+        QTRY_COMPARE(target->selectedText(), target->text());
+        QVERIFY(settled());
+        QCOMPARE(FieldOrder(), QStringList({QLatin1String("told:") + fieldName,
+                                            QLatin1String("selected:") + fieldName}));
     }
 
     void readerFollowsTheWork_data() {
