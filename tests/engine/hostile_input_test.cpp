@@ -1,8 +1,11 @@
 // Texts no engineer types on purpose, but that a paste or a broken keyboard layout can bring:
 // each must get the outcome the number rules give, with work in proportion to its length, and
-// never crash or hang (CTest's time limit catches a hang).
+// never crash or hang. Work is bounded twice: by the memory a call asks for (a copy per
+// character) and by the processor time it takes (a rescan per digit, which allocates nothing);
+// a hang outright is ended by the test's time limit.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "engine/option_entry.h"
@@ -29,16 +32,27 @@ std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
 // copy per character, a rescan per digit) asks for far more on a million characters.
 std::size_t LinearBound(std::size_t length) { return 8 * length + (1u << 20); }
 
+// The processor time a call may take for texts of `length` bytes: a scan of a million bytes
+// takes milliseconds, under sanitizers too, while a rescan per digit takes hours. The margin is
+// for a loaded machine and a sanitizer's slowdown.
+double LinearSeconds(std::size_t length) { return 0.5 + 2e-6 * double(length); }
+
+double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
 class HostileTexts : public ::testing::TestWithParam<HostileRow> {};
 
 TEST_P(HostileTexts, GetTheRuleOutcomeWithLinearWork) {
     const HostileRow& row = GetParam();
     const std::size_t before = test::AllocatedBytes();
+    const double started = CpuSeconds();
     const SearchOutcome outcome = SearchOptions(row.nmax, row.area);
+    const double took = CpuSeconds() - started;
     const std::size_t used = test::AllocatedBytes() - before;
     EXPECT_EQ(outcome.kind, row.kind);
     EXPECT_EQ(outcome.roundedAreaText, row.roundedAreaText);
-    EXPECT_LE(used, LinearBound(row.nmax.size() + row.area.size()));
+    const std::size_t length = row.nmax.size() + row.area.size();
+    EXPECT_LE(used, LinearBound(length));
+    EXPECT_LE(took, LinearSeconds(length));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +88,9 @@ TEST(HostileEntries, MillionCharacterEntryHasNoValue) {
     for (const std::string& entry :
          {Repeat('1', 1000000) + "f16", Repeat('f', 1000000), Repeat('+', 1000000)}) {
         const std::size_t before = test::AllocatedBytes();
+        const double started = CpuSeconds();
         EXPECT_FALSE(OptionEntryArea(entry).has_value());
+        EXPECT_LE(CpuSeconds() - started, LinearSeconds(entry.size()));
         EXPECT_LE(test::AllocatedBytes() - before, LinearBound(entry.size()));
     }
 }

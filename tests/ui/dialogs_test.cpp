@@ -1,6 +1,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
+#include <QSet>
+#include <algorithm>
 
 #include "tests/ui/window_test.h"
 
@@ -99,6 +101,46 @@ class DialogsTest : public test::WindowTest {
         QTRY_COMPARE(back->selectionStart(), back->text().isEmpty() ? -1 : 0);
         QTRY_COMPARE(back->selectedText(), back->text());
         QCOMPARE(back->cursorPosition(), back->text().size());
+    }
+
+    // Title bars and widget tooltips are drawn by the window system in its own font, which may
+    // have no Vietnamese letters: every one that any window shows is plain ASCII.
+    void titlesAndTooltipsArePlainAscii() {
+        QSet<QString> drawn;
+        const auto collect = [&drawn](QWidget* shown) {
+            drawn << shown->windowTitle();
+            for (const QWidget* widget : shown->findChildren<QWidget*>())
+                if (!widget->toolTip().isEmpty()) drawn << widget->toolTip();
+        };
+        collect(mainWindow());
+        const struct {
+            const char* area;
+            const char* nmax;
+            const char* opens;
+        } ways[] = {{"abc", "3", "frmLoi"},
+                    {"5", "0", "frmLoiNmax"},
+                    {"40", "3", "frmKhongthayPA"},
+                    {nullptr, nullptr, "frmAbout"}};
+        for (const auto& way : ways) {
+            if (way.area)
+                search(way.area, way.nmax);
+            else
+                QVERIFY(click(control("cmdAbout")));
+            QWidget* shown = window(way.opens);
+            QVERIFY2(shown, way.opens);
+            QTRY_COMPARE(QApplication::activeWindow(), shown);
+            collect(shown);
+            QVERIFY(click(control("cmdOK", shown)));
+            QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+        }
+        // The program's title, the two fields' tooltips, and the titles of the error, no-option
+        // and About boxes; the two error boxes share theirs.
+        QCOMPARE(drawn.size(), 6);
+        for (const QString& text : drawn) {
+            const bool ascii =
+                std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+            QVERIFY2(ascii, qPrintable(text));
+        }
     }
 
     void escapeDoesNotLeaveAMessage() {
