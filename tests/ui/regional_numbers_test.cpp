@@ -6,11 +6,8 @@ using namespace vesmarot;
 class RegionalNumbersTest : public test::WindowTest {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        if (QLocale::system().decimalPoint() != QLatin1String(",")) {
-            QSKIP("the system locale has no decimal comma");
-        }
-    }
+    // Run only where the Vietnamese locale is there (the suite skips itself elsewhere).
+    void initTestCase() { QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(",")); }
 
     void readsAndWritesTheDecimalComma_data() {
         QTest::addColumn<QString>("area");

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QtTest>
+#include <clocale>
+#include <cstdio>
 #include <memory>
 
 #include "app/shell.h"
@@ -149,13 +152,37 @@ inline void ApplyTestPalette() {
     QApplication::setPalette(TestPalette(name));
 }
 
+// The exit code of a suite that cannot run as asked; CTest reports it as skipped.
+inline constexpr int kSkipped = 77;
+
+// After the application: whether a run that asks for a language (VESMAROT_TEST_LANGUAGE, "vi")
+// cannot have it, and says so. Qt takes the language from LANG even where the C library lacks
+// the locale (and Wine's Windows settings then fall back to English): such a run would test C's
+// numbers under a Vietnamese name.
+inline bool TestLanguageMissing() {
+    const QString wanted = qEnvironmentVariable("VESMAROT_TEST_LANGUAGE");
+    if (wanted.isEmpty()) return false;
+    const QString system = QLocale::system().name();
+    QString library = system;
+#ifndef Q_OS_WIN
+    library = QString::fromLocal8Bit(std::setlocale(LC_COLLATE, nullptr));
+#endif
+    if (system.startsWith(wanted + QLatin1Char('_')) &&
+        library.startsWith(wanted + QLatin1Char('_')))
+        return false;
+    std::fprintf(stderr, "SKIP   : the system has no %s locale (Qt: %s, C library: %s)\n",
+                 qPrintable(wanted), qPrintable(system), qPrintable(library));
+    return true;
+}
+
 }  // namespace vesmarot::test
 
-#define VESMAROT_WINDOW_TEST_MAIN(TestClass)    \
-    int main(int argc, char* argv[]) {          \
-        vesmarot::test::PrepareTestPlatform();  \
-        QApplication application(argc, argv);   \
-        vesmarot::test::ApplyTestPalette();     \
-        TestClass test;                         \
-        return QTest::qExec(&test, argc, argv); \
+#define VESMAROT_WINDOW_TEST_MAIN(TestClass)                                        \
+    int main(int argc, char* argv[]) {                                              \
+        vesmarot::test::PrepareTestPlatform();                                      \
+        QApplication application(argc, argv);                                       \
+        if (vesmarot::test::TestLanguageMissing()) return vesmarot::test::kSkipped; \
+        vesmarot::test::ApplyTestPalette();                                         \
+        TestClass test;                                                             \
+        return QTest::qExec(&test, argc, argv);                                     \
     }
