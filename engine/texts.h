@@ -17,8 +17,9 @@
 // clang-format off
 #define VESMAROT_FIXED_TEXTS(X) \
     X(kProgramName, "Vesmarot") \
-    /* What the web page says it is, in its app manifest and to search engines. */ \
-    X(kWebDescription, \
+    /* What the program is, in a sentence: the web page's manifest and its description to */ \
+    /* search engines, the desktop entry's comment and the AppStream summary. */ \
+    X(kProgramDescription, \
       "Chọn phương án bố trí cốt thép cho diện tích thép cần của một tiết diện.") \
     /* What the web page's status box says when its engine cannot start in the browser. */ \
     X(kWebEngineFailed, \
