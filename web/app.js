@@ -2,6 +2,7 @@
 // from the engine (engine.js, inline before this script); this file only places them and moves
 // the focus.
 const { Engine, decodeBase64, numberSeparators } = VesmarotEngine;
+const { escapeHtml } = VesmarotMarkup;
 
 const byId = (id) => document.getElementById(id);
 const form = byId("searchForm");
@@ -95,8 +96,6 @@ function clearOptions() {
   optionList.scrollTop = 0;
   optionList.removeAttribute("aria-activedescendant");
 }
-
-const escapeHtml = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 
 // Rows are written as markup, a screenful at once and the rest just after that frame is painted:
 // the largest search (736 options) shows as fast as a small one. The list shows at most eight

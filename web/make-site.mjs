@@ -22,12 +22,13 @@ for (const name of ["wasm", "icons", "version", "out"]) {
   if (!args[name]) throw new Error(`make-site: --${name} is missing`);
 }
 
-const { Engine } = createRequire(import.meta.url)("./engine.js");
+const require = createRequire(import.meta.url);
+const { Engine } = require("./engine.js");
+const { escapeHtml } = require("./markup.js");
 const wasm = readFileSync(args.wasm);
 const texts = (await Engine.load(wasm)).texts();
 const source = (name) => readFileSync(join(here, name), "utf8");
 
-const escapeHtml = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 const escapeJson = (text) => JSON.stringify(text).slice(1, -1);
 
 // {{name}} becomes the text of that name, written as the file needs it; an unknown name stops
@@ -50,8 +51,10 @@ function inline(text, element) {
   return text;
 }
 const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
-// Both scripts in one, in a scope of its own with no global but VesmarotEngine's binding there.
-const script = inline(`(() => {\n"use strict";\n${source("engine.js")}\n${source("app.js")}})();\n`, "script");
+// The scripts in one, in a scope of their own with no globals but the binding's and the escaper's
+// there.
+const scripts = ["engine.js", "markup.js", "app.js"].map(source).join("\n");
+const script = inline(`(() => {\n"use strict";\n${scripts}})();\n`, "script");
 const styleSheet = inline(source("style.css"), "style");
 write("index.html", fill(source("index.html"), escapeHtml, {
   styleSheet,
@@ -75,8 +78,12 @@ const files = ["./", ...names];
 // new service worker and drops the old copy.
 const content = createHash("sha256");
 for (const name of names) content.update(`${name}\0`).update(readFileSync(join(args.out, name))).update("\0");
-write("sw.js", fill(readFileSync(join(here, "sw.js"), "utf8"), escapeHtml, {
-  cache: `vesmarot-${args.version}-${content.digest("hex").slice(0, 16)}`,
+// Every copy the page keeps is named with the prefix, so that a new one deletes the page's own
+// earlier copies and no other tool's on the same server.
+const cachePrefix = "vesmarot-";
+write("sw.js", fill(source("sw.js"), escapeJson, {
+  cachePrefix: escapeJson(cachePrefix),
+  cache: escapeJson(`${cachePrefix}${args.version}-${content.digest("hex").slice(0, 16)}`),
   files: JSON.stringify(files),
 }));
 console.log(`make-site: ${files.length} files in ${args.out}`);

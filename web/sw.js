@@ -1,5 +1,7 @@
 // Keeps every file of the page, so that after one visit it opens and searches with no network.
-// It stores nothing else and asks no other origin for anything.
+// It stores nothing else and asks no other origin for anything. A new version deletes the copies
+// the page kept before, and only those: other tools served from the same origin keep theirs.
+const CACHE_PREFIX = "{{cachePrefix}}";
 const CACHE = "{{cache}}";
 const FILES = {{files}};
 
@@ -10,7 +12,9 @@ self.addEventListener("install", (event) => {
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
+      .then((names) => Promise.all(names
+        .filter((name) => name.startsWith(CACHE_PREFIX) && name !== CACHE)
+        .map((name) => caches.delete(name))))
       .then(() => self.clients.claim()));
 });
 

@@ -254,18 +254,20 @@ for (const name of engineNames) {
         await listed(tab, 12);
       }));
 
-    test("a new version's service worker drops the copy the old one kept", (t) => {
+    test("a new version's service worker drops the copy the old one kept, and no other tool's", (t) => {
       // A folder of its own, whose service worker is then changed as a new version changes it.
       const folder = mkdtempSync(join(tmpdir(), "vesmarot-versions-"));
       cpSync(site, folder, { recursive: true });
       return withKeptPage(t, folder, async (tab) => {
         await tab.waitFor(() => caches.keys().then((names) => names.length === 1), null, "one copy kept");
         const [first] = await tab.evaluate(() => caches.keys());
+        // Another tool's offline copy on the same server.
+        await tab.evaluate(() => caches.open("another-tool").then(() => true));
         const worker = join(folder, "sw.js");
         writeFileSync(worker, readFileSync(worker, "utf8").replace(first, `${first}-next`));
         await tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => true));
-        await tab.waitFor((next) => caches.keys().then((names) => names.length === 1 && names[0] === next),
-          `${first}-next`, "only the new version's copy");
+        await tab.waitFor((next) => caches.keys().then((names) => names.sort().join(" ") === `another-tool ${next}`),
+          `${first}-next`, "only the new version's copy beside the other tool's");
       });
     });
 
