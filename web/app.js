@@ -135,19 +135,34 @@ function showOptions(found) {
   }
 }
 
-// Selects an option: the list shows it, the area box shows the area it provides.
+// Selects an option: the list shows it, the area box shows the area it provides. Walked to from a
+// field (`tell`), the option is told by the announcer alone, and the list's state for a screen
+// reader (aria-selected, aria-activedescendant) stays as it was: a reader that sees that state
+// change moves its point of regard into the list and tells the row itself, so the option was told
+// twice, or cut short without its area, and the field stayed silent at the next key. The list's
+// state catches up as soon as the list itself has the focus.
 function selectRow(row, { tell = false } = {}) {
   if (row < 0 || row >= options.length) return;
   finishRows();
-  optionList.children[selectedRow]?.setAttribute("aria-selected", "false");
+  optionList.children[selectedRow]?.classList.remove("selected");
   selectedRow = row;
   const item = optionList.children[row];
-  item.setAttribute("aria-selected", "true");
-  optionList.setAttribute("aria-activedescendant", item.id);
+  item.classList.add("selected");
   item.scrollIntoView({ block: "nearest" });
   providedAreaBox.value = options[row].area;
-  // Walked to from a field, the option is told where the focus stays.
   if (tell) announce(`${options[row].entry}. ${options[row].detail}`);
+  else markSelected();
+}
+
+// Gives the list's state for a screen reader the option selected.
+function markSelected() {
+  const item = optionList.children[selectedRow];
+  const marked = optionList.querySelector("[aria-selected=true]");
+  if (marked === item) return;
+  marked?.setAttribute("aria-selected", "false");
+  if (!item) return;
+  item.setAttribute("aria-selected", "true");
+  optionList.setAttribute("aria-activedescendant", item.id);
 }
 
 function rowsPerPage() {
@@ -260,6 +275,9 @@ optionList.addEventListener("keydown", (event) => {
   event.preventDefault();
   walk(step, false);
 });
+
+// A walk from a field left the list's state behind; the list taking the focus brings it up to date.
+optionList.addEventListener("focus", markSelected);
 
 optionList.addEventListener("click", (event) => {
   const item = event.target.closest("li[role=option]");

@@ -31,8 +31,18 @@ const value = (tab, id) => tab.evaluate((id) => {
   const element = document.getElementById(id);
   return element.value ?? element.textContent;
 }, id);
+// The option shown selected, and what the list tells a screen reader is selected: the row marked
+// and the list's active row.
 const selectedEntry = (tab) => tab.evaluate(() =>
-  document.querySelector("#lstPA [aria-selected=true] .entry")?.textContent ?? null);
+  document.querySelector("#lstPA .selected .entry")?.textContent ?? null);
+const listState = (tab) => tab.evaluate(() => {
+  const list = document.getElementById("lstPA");
+  return {
+    shown: list.querySelector(".selected")?.id ?? null,
+    marked: [...list.querySelectorAll("[aria-selected=true]")].map((row) => row.id).join(" ") || null,
+    active: list.getAttribute("aria-activedescendant"),
+  };
+});
 
 async function search(tab, area, nmax) {
   if (nmax !== undefined) await tab.fill("txtNmax", nmax);
@@ -129,6 +139,25 @@ for (const name of engineNames) {
         }));
     }
 
+    test("a walk from a field is told by the announcer alone; the list takes it up with the focus", () =>
+      withPage(served.url, {}, async (tab) => {
+        await walkedToFirst(tab);
+        // A screen reader that saw the list's state change would leave the field for the list.
+        assert.deepEqual(await listState(tab), { shown: "lstPA-0", marked: null, active: null });
+        assert.equal((await value(tab, "announcer")).trim(), "3φ16. 6,032 cm² (+20,6 %)");
+        await tab.press("ArrowDown");
+        assert.deepEqual(await listState(tab), { shown: "lstPA-1", marked: null, active: null });
+        await tab.evaluate(() => document.getElementById("lstPA").focus());
+        assert.deepEqual(await listState(tab), { shown: "lstPA-1", marked: "lstPA-1", active: "lstPA-1" });
+        await tab.press("ArrowDown");
+        assert.deepEqual(await listState(tab), { shown: "lstPA-2", marked: "lstPA-2", active: "lstPA-2" });
+        // Back in a field, a walk leaves the list's state where the list left it.
+        await tab.evaluate(() => document.getElementById("txtDientich").focus());
+        await tab.press("ArrowUp");
+        assert.deepEqual(await listState(tab), { shown: "lstPA-1", marked: "lstPA-2", active: "lstPA-2" });
+        assert.deepEqual(tab.problems, []);
+      }));
+
     test("each message gives its field back, selected whole, closed by OK, Enter or Esc", () =>
       withPage(served.url, {}, async (tab) => {
         // An option walked to first, so that the announcer has told something before a message.
@@ -181,7 +210,7 @@ for (const name of engineNames) {
           assert.equal(await value(tab, "txtF"), area, key);
         }
         await tab.press("PageDown");
-        const paged = await tab.evaluate(() => document.querySelector("#lstPA [aria-selected=true]").id);
+        const paged = (await listState(tab)).marked;
         assert.notEqual(paged, "lstPA-1", "Page Down moves by a page");
         // Enter searches again, as OK does: the same twelve, none selected.
         await tab.evaluate(() => { document.getElementById("txtNmax").value = "2"; });
