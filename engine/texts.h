@@ -25,6 +25,10 @@
     X(kWebEngineFailed, \
       "Không khởi động được bộ tính toán của trang. Hãy mở lại trang, hoặc mở trang từ " \
       "một máy chủ web.") \
+    /* What the web page says where the browser runs none of its script. */ \
+    X(kWebScriptBlocked, \
+      "Trang này cần JavaScript để tìm các phương án, nhưng trình duyệt đang chặn JavaScript. " \
+      "Hãy cho phép JavaScript với trang này rồi mở lại trang.") \
     /* Main window. */ \
     X(kAreaCaption, "Fa (cm2)") \
     X(kNmaxCaption, "Nmax") \

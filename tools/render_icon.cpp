@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
 constexpr int kRawSizes[] = {16, 32, 48, 96};
-constexpr int kWebSizes[] = {32, 180, 192, 512};
+constexpr int kWebSizes[] = {32, 64, 96, 128, 180, 192, 512};
 
 QImage Render(QSvgRenderer& renderer, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);

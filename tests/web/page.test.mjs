@@ -35,6 +35,16 @@ async function violations(page, label) {
   return result.violations.map((v) => `${label}: ${v.id} (${v.nodes.map((n) => n.target).join(" ")})`);
 }
 
+test("with its script blocked, the page says so", async () => {
+  const context = await browser.browser.newContext({ javaScriptEnabled: false, locale: "vi-VN" });
+  const page = await context.newPage();
+  await page.goto(browser.url);
+  const said = page.locator("#noScript");
+  assert.ok(await said.isVisible());
+  assert.match(await said.textContent(), /^Trang này cần JavaScript/);
+  await context.close();
+});
+
 test("every control carries its design name as its id", async () => {
   const { context, page } = await browser.open();
   for (const id of ["txtDientich", "txtNmax", "cdmOK", "cmdReset", "cmdAbout", "lstPA", "txtStatus",
@@ -62,7 +72,7 @@ for (const [locale, area, rewritten, provided, detail] of [
     assert.equal(await text(page, "txtStatus"), `Có ${entries.length} phương án.`);
     await page.press("#txtDientich", "ArrowDown");
     assert.equal(await text(page, "txtF"), provided);
-    assert.equal(await page.locator("#lstPA [aria-selected=true] .detail").textContent(), detail);
+    assert.equal(await page.locator("#lstPA .selected .detail").textContent(), detail);
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -73,7 +83,7 @@ test("keys in either field walk the options and the area follows", async () => {
   await search(page, "5");
   await page.waitForSelector("#lstPA [role=option]");
   assert.deepEqual((await rows(page)).slice(0, 3), ["3φ16", "2φ16+1φ18", "1φ16+2φ18"]);
-  const selected = () => page.locator("#lstPA [aria-selected=true] .entry").allTextContents();
+  const selected = () => page.locator("#lstPA .selected .entry").allTextContents();
   const steps = [
     ["#txtDientich", "ArrowDown", ["3φ16"], "6,032"],
     ["#txtDientich", "ArrowDown", ["2φ16+1φ18"], "6,566"],
@@ -150,7 +160,7 @@ test("the largest search: a screenful first, every option soon after, all reacha
   // Walking right away reaches past the first screenful.
   for (let i = 0; i < 120; ++i) await page.keyboard.press("PageDown");
   assert.equal(await page.locator("#lstPA [role=option]").count(), 736);
-  assert.equal(await page.locator("#lstPA [aria-selected=true]").getAttribute("id"), "lstPA-735");
+  assert.equal(await page.locator("#lstPA .selected").getAttribute("id"), "lstPA-735");
   assert.equal(await text(page, "txtStatus"), "Có 736 phương án.");
   // The last option, walked to, is drawn inside the list; a new search starts at the top again.
   const box = (id) => page.locator(`#${id}`).boundingBox();
