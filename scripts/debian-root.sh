@@ -78,10 +78,11 @@ debian_root_fresh_root() {
     debian_root_dir=$(mktemp -d "$debian_root_cache/$1.XXXXXX")
     local packages
     # Debian 13 also builds and checks the Windows program and the web edition; testing only runs
-    # the suite.
+    # the suite. Both also run the Orca check.
     local purpose=debian13-root
     [[ $debian_root_suite == trixie ]] || purpose=test
-    mapfile -t packages < <("$root/scripts/deps" --list "$purpose")
+    # Each release's Orca is heard there too.
+    mapfile -t packages < <("$root/scripts/deps" --list "$purpose"; "$root/scripts/deps" --list orca)
     debian_root_unpack "$debian_root_dir" "${packages[@]}"
 }
 
