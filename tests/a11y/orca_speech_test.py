@@ -40,11 +40,15 @@ EXPECTED = [
     ("Enter on its OK: the field back, with its text", [], [AREA_FIELD, r"\babc\b"], []),
 ]
 
-# Orca 43 in Firefox says nothing as a message opens: when the page behind a modal dialog leaves
-# the accessibility tree, that Orca moves its point of regard to the dialog's first object (OK)
-# without a word, then drops the browser's focus event for OK as one it has already handled.
-# Orca 48 and later tell it (docs/DEVELOPING.md has the transcripts).
-KNOWN = {("firefox", 43, 10)}
+# Gaps still open, by target, Orca release and step, each allowed for that one place only
+# (docs/DEVELOPING.md has the transcripts):
+# - Orca 43 in Firefox says nothing as a message opens: when the page behind a modal dialog
+#   leaves the accessibility tree, that Orca moves its point of regard to the dialog's first
+#   object (OK) without a word, then drops the browser's focus event for OK as one it has handled.
+# - Orca 48 and 51 in Chromium tell a message twice: once for the focus on OK, whose dialog is
+#   new, and again as Chromium reports the alert dialog added to the page, which those Orcas
+#   present whatever has the focus.
+KNOWN = {("firefox", 43, 10), ("chromium", 48, 10), ("chromium", 51, 10)}
 
 
 def orca_major():
