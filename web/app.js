@@ -205,12 +205,23 @@ function showMessage(id, field) {
   openModal(dialog);
 }
 
+// How long a dialog keeps the focus itself before its OK takes it. Orca 43 drops a focus event
+// once a newer one has arrived, and it reaches the dialog's only after working through the page
+// leaving its view (some 50 ms here); a shorter wait lost the message there.
+const dialogFocusDelay = 150;
+
 // Opens a dialog over the page. The announcer is emptied first: the page behind a modal dialog
 // leaves the screen reader's view and comes back when it closes, and Orca then read the
 // announcer's last text again, an option that a failed search had already cleared.
+// The dialog itself takes the focus first, so that a screen reader tells its name (a message's
+// title and text) once as it opens; then its OK, told alone as it is inside what was just told.
 function openModal(dialog) {
   announcer.textContent = "";
   dialog.showModal();
+  dialog.focus();
+  setTimeout(() => {
+    if (dialog.open && document.activeElement === dialog) okOf(dialog).focus();
+  }, dialogFocusDelay);
 }
 
 function search() {
@@ -297,9 +308,18 @@ aboutButton.addEventListener("click", () => {
   openModal(about);
 });
 
-// OK closes its dialog, as Esc does.
+const okOf = (dialog) => dialog.querySelector(".dialog-buttons button");
+
+// OK closes its dialog, as Esc does; so do Enter and Space while the dialog itself still has the
+// focus, as they would on OK.
 for (const dialog of document.querySelectorAll("dialog")) {
-  dialog.querySelector(".dialog-buttons button").addEventListener("click", () => dialog.close());
+  okOf(dialog).addEventListener("click", () => dialog.close());
+  dialog.addEventListener("keydown", (event) => {
+    if (event.target !== dialog || !plainKey(event)) return;
+    if (event.key !== "Enter" && event.key !== " ") return;
+    event.preventDefault();
+    dialog.close();
+  });
 }
 
 areaField.focus();

@@ -40,17 +40,6 @@ EXPECTED = [
     ("Enter on its OK: the field back, with its text", [], [AREA_FIELD, r"\babc\b"], []),
 ]
 
-# Gaps still open, by target, Orca release and step, each allowed for that one place only
-# (docs/DEVELOPING.md has the transcripts):
-# - Orca 43 in Firefox says nothing as a message opens: when the page behind a modal dialog
-#   leaves the accessibility tree, that Orca moves its point of regard to the dialog's first
-#   object (OK) without a word, then drops the browser's focus event for OK as one it has handled.
-# - Orca 48 and 51 in Chromium tell a message twice: once for the focus on OK, whose dialog is
-#   new, and again as Chromium reports the alert dialog added to the page, which those Orcas
-#   present whatever has the focus.
-KNOWN = {("firefox", 43, 10), ("chromium", 48, 10), ("chromium", 51, 10)}
-
-
 def orca_major():
     out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
     found = re.search(r"(\d+)\.", out)
@@ -99,14 +88,11 @@ def main():
             print(f"FAIL {name}: {error}")
             failed += 1
             continue
-        for index, ((what, once, some, none), key, speech) in enumerate(zip(EXPECTED, STEPS, steps)):
+        for (what, once, some, none), key, speech in zip(EXPECTED, STEPS, steps):
             wrong = check(speech, once, some, none)
-            known = (name, major, index) in KNOWN
-            verdict = "FAIL" if wrong and not known else "known" if wrong else "ok"
-            print(f"{verdict:>5} {key:>14} | {speech}")
+            print(f"{'FAIL' if wrong else 'ok':>5} {key:>14} | {speech}")
             if wrong:
                 print(f"{'':>22}{what}: {'; '.join(wrong)}")
-            if verdict == "FAIL":
                 failed += 1
             else:
                 passed += 1

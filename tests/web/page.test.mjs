@@ -112,39 +112,51 @@ test("keys in either field walk the options and the area follows", async () => {
   await context.close();
 });
 
-for (const [label, area, nmax, dialog, back, close] of [
-  ["a bad area, closed by OK", "abc", "3", "frmLoi", "txtDientich", "ok"],
-  ["a bad area, closed by Esc", "100", "3", "frmLoi", "txtDientich", "Escape"],
-  ["a bad Nmax", "5", "0", "frmLoiNmax", "txtNmax", "Enter"],
-  ["no option", "7", "1", "frmKhongthayPA", "txtNmax", "Escape"],
+// Each message as a table: what opens it, the field it gives back, the key or click that closes
+// it, and what has the focus then: OK, or the dialog itself, which holds it for a moment first.
+for (const [label, area, nmax, dialog, back, close, on] of [
+  ["a bad area, closed by OK", "abc", "3", "frmLoi", "txtDientich", "click", "OK"],
+  ["a bad area, closed by Esc", "100", "3", "frmLoi", "txtDientich", "Escape", "OK"],
+  ["a bad Nmax", "5", "0", "frmLoiNmax", "txtNmax", "Enter", "OK"],
+  ["no option", "7", "1", "frmKhongthayPA", "txtNmax", "Escape", "OK"],
+  ["a bad area, Enter before OK has the focus", "abc", "3", "frmLoi", "txtDientich", "Enter", "dialog"],
+  ["no option, Space before OK has the focus", "7", "1", "frmKhongthayPA", "txtNmax", "Space", "dialog"],
 ]) {
   test(`a message for ${label} gives the field back, selected whole`, async () => {
     const { context, page } = await browser.open();
+    await page.evaluate(() => {
+      window.focusOrder = [];
+      document.addEventListener("focusin", (event) => window.focusOrder.push(event.target.id));
+    });
     await search(page, area, nmax);
     await page.waitForSelector(`#${dialog}[open]`);
-    assert.equal(await page.getAttribute(`#${dialog}`, "role"), "alertdialog");
-    assert.equal(await page.evaluate(() => document.activeElement.id), `${dialog}-cmdOK`);
-    // A screen reader hears the title and the text once, as the dialog's name and description,
-    // and finds nothing in it but OK, which keeps its reading where Enter closes the message.
+    // The dialog takes the focus first, where a screen reader tells its name once, then OK.
+    await page.waitForFunction((id) => document.activeElement.id === `${id}-cmdOK`, dialog);
+    assert.deepEqual((await page.evaluate(() => window.focusOrder)).slice(-2),
+      [dialog, `${dialog}-cmdOK`]);
+    // Its title and text are its name and nothing else in it is read but OK. A plain dialog: an
+    // alert dialog is read a second time by Orca 48 and later as it is added to the page.
     const { nodes } = await (await context.newCDPSession(page)).send("Accessibility.getFullAXTree");
-    const shown = nodes.filter((node) => !node.ignored && node.role?.value === "alertdialog");
+    const shown = nodes.filter((node) => !node.ignored && /dialog/.test(node.role?.value));
     assert.equal(shown.length, 1);
-    assert.equal(shown[0].name.value, await text(page, `${dialog}-title`));
-    assert.equal(shown[0].description?.value, await text(page, `${dialog}-text`));
+    assert.equal(shown[0].role.value, "dialog");
+    assert.equal(shown[0].name.value,
+      `${await text(page, `${dialog}-title`)} ${await text(page, `${dialog}-text`)}`);
+    assert.equal(shown[0].description?.value ?? "", "");
     assert.equal(await page.locator(`#${dialog}`).ariaSnapshot(),
-      `- alertdialog "${shown[0].name.value}":\n  - button "OK"`);
+      `- dialog "${shown[0].name.value}":\n  - button "OK"`);
     // The page behind is inert while the message is open: Tab never reaches it.
     for (let i = 0; i < 3; ++i) {
       await page.keyboard.press("Tab");
       assert.equal(await page.evaluate(() => document.activeElement.closest("#frmMain")), null);
     }
-    await page.focus(`#${dialog}-cmdOK`);
+    await page.focus(on === "OK" ? `#${dialog}-cmdOK` : `#${dialog}`);
     // The browser gives the focus back as the dialog closes, and the page selects the field's
     // text in the close event that follows: the state is read once that event is done.
     await page.evaluate((id) => document.getElementById(id).addEventListener("close", () => {
       window.closedDialog = id;
     }, { once: true }), dialog);
-    if (close === "ok") await page.click(`#${dialog}-cmdOK`);
+    if (close === "click") await page.click(`#${dialog}-cmdOK`);
     else await page.keyboard.press(close);
     await page.waitForFunction((id) => window.closedDialog === id, dialog);
     await page.waitForFunction((id) => document.activeElement.id === id, back);
