@@ -1,12 +1,13 @@
 // Build-time tool: renders the program's vector icon to the PNG sizes of a desktop icon theme and
 // to a multi-size Windows .ico, so that every bitmap comes from the one vector source.
 //
-//   render_icon <icon.svg> <output folder>
+//   render_icon <icon.svg> <output folder> <theme sizes> <raw sizes> <web sizes>
 //
-// writes <folder>/hicolor/<n>x<n>/apps/vesmarot.png for each size, <folder>/vesmarot.ico, and
-// <folder>/raw/<n>.argb32: the 16, 32, 48 and 96 px images as premultiplied 32-bit pixels, which
-// the program shows without decoding anything at start-up, and <folder>/web/icon-<n>.png, the
-// sizes a browser wants for the web page and its installed app.
+// Each list of sizes is comma-separated; the build (resources/CMakeLists.txt) owns them. Writes
+// <folder>/hicolor/<n>x<n>/apps/vesmarot.png for each theme size and <folder>/vesmarot.ico of
+// them all, <folder>/raw/<n>.argb32: premultiplied 32-bit pixels, which the program shows
+// without decoding anything at start-up, and <folder>/web/icon-<n>.png, the sizes a browser wants
+// for the web page and its installed app.
 
 #include <QBuffer>
 #include <QDir>
@@ -20,9 +21,17 @@
 
 namespace {
 
-constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
-constexpr int kRawSizes[] = {16, 32, 48, 96};
-constexpr int kWebSizes[] = {32, 64, 96, 128, 180, 192, 512};
+// "16,32,48" as sizes; empty if any is not a size from 1 to 1024.
+QList<int> Sizes(const char* text) {
+    QList<int> sizes;
+    for (const QByteArray& part : QByteArray(text).split(',')) {
+        bool ok = false;
+        const int size = part.toInt(&ok);
+        if (!ok || size < 1 || size > 1024) return {};
+        sizes.append(size);
+    }
+    return sizes;
+}
 
 QImage Render(QSvgRenderer& renderer, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -79,8 +88,13 @@ bool Write(const QString& path, const QByteArray& data) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: render_icon <icon.svg> <output folder>\n");
+    const QList<int> themeSizes = argc == 6 ? Sizes(argv[3]) : QList<int>();
+    const QList<int> rawSizes = argc == 6 ? Sizes(argv[4]) : QList<int>();
+    const QList<int> webSizes = argc == 6 ? Sizes(argv[5]) : QList<int>();
+    if (themeSizes.isEmpty() || rawSizes.isEmpty() || webSizes.isEmpty()) {
+        std::fprintf(stderr,
+                     "usage: render_icon <icon.svg> <output folder> <theme sizes> <raw sizes> "
+                     "<web sizes>  (each a list such as 16,32,48)\n");
         return 2;
     }
     // Rendering needs no screen.
@@ -94,7 +108,7 @@ int main(int argc, char* argv[]) {
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
     QList<QPair<int, QByteArray>> images;
-    for (const int size : kSizes) {
+    for (const int size : themeSizes) {
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         const QByteArray png = RenderPng(renderer, size);
         if (!out.mkpath(dir) || !Write(out.filePath(dir + QStringLiteral("/vesmarot.png")), png)) {
@@ -103,7 +117,7 @@ int main(int argc, char* argv[]) {
         }
         images.append({size, png});
     }
-    for (const int size : kRawSizes) {
+    for (const int size : rawSizes) {
         const QImage image = Render(renderer, size);
         const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()),
                                 static_cast<qsizetype>(image.sizeInBytes()));
@@ -113,7 +127,7 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    for (const int size : kWebSizes) {
+    for (const int size : webSizes) {
         if (!out.mkpath(QStringLiteral("web")) ||
             !Write(out.filePath(QStringLiteral("web/icon-%1.png").arg(size)),
                    RenderPng(renderer, size))) {

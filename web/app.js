@@ -205,6 +205,8 @@ function showMessage(id, field) {
   openModal(dialog);
 }
 
+const okOf = (dialog) => dialog.querySelector(".dialog-buttons button");
+
 // How long a dialog keeps the focus itself before its OK takes it. Orca 43 drops a focus event
 // once a newer one has arrived, and it reaches the dialog's only after working through the page
 // leaving its view (some 50 ms here); a shorter wait lost the message there.
@@ -307,8 +309,6 @@ aboutButton.addEventListener("click", () => {
   about.addEventListener("close", () => aboutButton.focus(), { once: true });
   openModal(about);
 });
-
-const okOf = (dialog) => dialog.querySelector(".dialog-buttons button");
 
 // OK closes its dialog, as Esc does; so do Enter and Space while the dialog itself still has the
 // focus, as they would on OK.
