@@ -1,8 +1,11 @@
-// The page: the main window's behaviour over the engine. Every option, area and text shown comes
-// from the engine (engine.js, inline before this script); this file only places them and moves
-// the focus.
+// The page's main window over the engine: the two fields, OK, Reset and About, the status box, and
+// where a search goes. Every option, area and text shown comes from the engine (engine.js, inline
+// before this script); the list is option_list.js's, the dialogs dialogs.js's, and what a screen
+// reader is told without moving it announcer.js's.
 const { Engine, decodeBase64, numberSeparators } = VesmarotEngine;
-const { escapeHtml } = VesmarotMarkup;
+const { announce } = VesmarotAnnouncer;
+const { showMessage, showAbout } = VesmarotDialogs;
+const optionList = VesmarotOptionList;
 
 const byId = (id) => document.getElementById(id);
 const form = byId("searchForm");
@@ -11,10 +14,8 @@ const nmaxField = byId("txtNmax");
 const okButton = byId("cdmOK");
 const resetButton = byId("cmdReset");
 const aboutButton = byId("cmdAbout");
-const optionList = byId("lstPA");
+const listElement = byId("lstPA");
 const statusBox = byId("txtStatus");
-const providedAreaBox = byId("txtF");
-const announcer = byId("announcer");
 const waitingText = statusBox.textContent;
 
 // Numbers are read and written as the browser's language writes them, as the desktop program
@@ -69,161 +70,10 @@ Promise.resolve()
   })
   .catch(engineFailed);
 
-let options = [];
-let selectedRow = -1;
-
-// Tells a screen reader `text` without moving it. The text ends in one no-break space or two, in
-// turn: the same text twice in a row still changes the region, so it is told twice; and it never
-// equals the status box's text, which Orca would take for a copy of that box's change and drop.
-let announceToggle = false;
-function announce(text) {
-  announceToggle = !announceToggle;
-  announcer.textContent = `${text}\u00a0${announceToggle ? "" : "\u00a0"}`;
-}
-
 // A field given back: focused with its whole text selected, so that typing replaces it.
 function focusWhole(field) {
   field.focus();
   field.select();
-}
-
-function clearOptions() {
-  options = [];
-  pendingFrom = 0;
-  selectedRow = -1;
-  optionList.replaceChildren();
-  // Scrolled back while the list is empty, so that the reset lays out no rows before the frame.
-  optionList.scrollTop = 0;
-  optionList.removeAttribute("aria-activedescendant");
-}
-
-// Rows are written as markup, a screenful at once and the rest just after that frame is painted:
-// the largest search (736 options) shows as fast as a small one. The list shows at most eight
-// rows; twice that leaves room to scroll before the rest are in.
-const FIRST_ROWS = 16;
-let pendingFrom = 0;
-
-function rowsMarkup(from, to) {
-  let markup = "";
-  for (let row = from; row < to; ++row) {
-    const option = options[row];
-    // The rows after the first screenful are laid out only once scrolled to (style.css).
-    const later = row >= FIRST_ROWS ? ' class="later"' : "";
-    markup += `<li id="lstPA-${row}" role="option" aria-selected="false"${later}><span class="entry">` +
-      `${escapeHtml(option.entry)}</span> <span class="detail">${escapeHtml(option.detail)}</span></li>`;
-  }
-  return markup;
-}
-
-// Writes the rows not yet in the list, up to `to`.
-function writeRows(to) {
-  if (pendingFrom >= to) return;
-  optionList.insertAdjacentHTML("beforeend", rowsMarkup(pendingFrom, to));
-  pendingFrom = to;
-}
-
-// Writes the rows still to come; anything that reads or walks the rows calls it first.
-const finishRows = () => writeRows(options.length);
-
-// Fills the list that clearOptions emptied.
-function showOptions(found) {
-  options = found;
-  writeRows(Math.min(found.length, FIRST_ROWS));
-  if (pendingFrom < found.length) {
-    const shown = options;
-    requestAnimationFrame(() => setTimeout(() => { if (options === shown) finishRows(); }));
-  }
-}
-
-// Selects an option: the list shows it, the area box shows the area it provides. Walked to from a
-// field (`tell`), the option is told by the announcer alone, and the list's state for a screen
-// reader (aria-selected, aria-activedescendant) stays as it was: a reader that sees that state
-// change moves its point of regard into the list and tells the row itself, so the option was told
-// twice, or cut short without its area, and the field stayed silent at the next key. The list's
-// state catches up as soon as the list itself has the focus.
-function selectRow(row, { tell = false } = {}) {
-  if (row < 0 || row >= options.length) return;
-  finishRows();
-  optionList.children[selectedRow]?.classList.remove("selected");
-  selectedRow = row;
-  const item = optionList.children[row];
-  item.classList.add("selected");
-  item.scrollIntoView({ block: "nearest" });
-  providedAreaBox.value = options[row].area;
-  if (tell) announce(`${options[row].entry}. ${options[row].detail}`);
-  else markSelected();
-}
-
-// Gives the list's state for a screen reader the option selected.
-function markSelected() {
-  const item = optionList.children[selectedRow];
-  const marked = optionList.querySelector("[aria-selected=true]");
-  if (marked === item) return;
-  marked?.setAttribute("aria-selected", "false");
-  if (!item) return;
-  item.setAttribute("aria-selected", "true");
-  optionList.setAttribute("aria-activedescendant", item.id);
-}
-
-function rowsPerPage() {
-  finishRows();
-  const first = optionList.children[0];
-  const height = first ? first.getBoundingClientRect().height : 0;
-  return height > 0 ? Math.max(1, Math.floor(optionList.clientHeight / height)) : 1;
-}
-
-// The step a key takes through the options, or 0 for a key that does not walk them.
-function stepFor(key) {
-  switch (key) {
-    case "ArrowUp": return -1;
-    case "ArrowDown": return 1;
-    case "PageUp": return -rowsPerPage();
-    case "PageDown": return rowsPerPage();
-    default: return 0;
-  }
-}
-
-function walk(step, tell) {
-  if (options.length === 0) return;
-  const to = selectedRow < 0 ? 0 : Math.min(Math.max(selectedRow + step, 0), options.length - 1);
-  if (to !== selectedRow) selectRow(to, { tell });
-}
-
-function plainKey(event) {
-  return !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
-}
-
-// A message dialog; closing it, by OK or Esc, gives the field to correct back, selected whole.
-function showMessage(id, field) {
-  const dialog = byId(id);
-  dialog.addEventListener("close", () => {
-    focusWhole(field);
-    // The browser may give the focus back to where it was before the dialog only after this
-    // event; the field is taken again once it has.
-    setTimeout(() => focusWhole(field));
-  }, { once: true });
-  openModal(dialog);
-}
-
-const okOf = (dialog) => dialog.querySelector(".dialog-buttons button");
-
-// How long a dialog keeps the focus itself before its OK takes it. Orca 43 drops a focus event
-// once a newer one has arrived, and it reaches the dialog's only after working through the page
-// leaving its view (some 50 ms here); a shorter wait lost the message there.
-const dialogFocusDelay = 150;
-
-// Opens a dialog over the page. The announcer is emptied first: the page behind a modal dialog
-// leaves the screen reader's view and comes back when it closes, and Orca then read the
-// announcer's last text again, an option that a failed search had already cleared.
-// The dialog itself takes the focus first, so that a screen reader tells its name (a message's
-// title and text) once as it opens; then its OK, told alone as it is inside what was just told.
-function openModal(dialog) {
-  announcer.textContent = "";
-  dialog.showModal();
-  dialog.focus();
-  setTimeout(() => {
-    if (dialog.open && document.activeElement === dialog) okOf(dialog).focus();
-  }, dialogFocusDelay);
 }
 
 function search() {
@@ -240,7 +90,7 @@ function search() {
     showMessage("frmLoiNmax", nmaxField);
     return;
   }
-  clearOptions();
+  optionList.clear();
   if (outcome.kind === "BadArea") {
     showMessage("frmLoi", areaField);
     return;
@@ -250,77 +100,43 @@ function search() {
     showMessage("frmKhongthayPA", nmaxField);
     return;
   }
-  showOptions(outcome.options);
+  optionList.show(outcome.options);
   statusBox.value = outcome.status;
   announce(outcome.status);
 }
+
+const plainKey = (event) => !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
 
 form.addEventListener("submit", (event) => {
   event.preventDefault();
   search();
 });
 
+// Up, Down, Page Up and Page Down in either field walk the options; the field keeps the focus.
 for (const field of [areaField, nmaxField]) {
   field.addEventListener("keydown", (event) => {
-    const step = plainKey(event) ? stepFor(event.key) : 0;
-    if (step === 0) return;
-    event.preventDefault();
-    walk(step, true);
+    if (plainKey(event) && optionList.walkFromField(event.key)) event.preventDefault();
   });
 }
 
-optionList.addEventListener("keydown", (event) => {
+// Enter in the list searches again, as OK does; its other keys are the list's.
+listElement.addEventListener("keydown", (event) => {
   if (!plainKey(event)) return;
   if (event.key === "Enter") {
     event.preventDefault();
     search();
-    return;
-  }
-  // Home and End go to the first and the last option, whether or not one is selected yet.
-  if (event.key === "Home" || event.key === "End") {
+  } else if (optionList.takeKey(event.key)) {
     event.preventDefault();
-    const to = event.key === "Home" ? 0 : options.length - 1;
-    if (to !== selectedRow) selectRow(to);
-    return;
   }
-  const step = stepFor(event.key);
-  if (step === 0) return;
-  event.preventDefault();
-  walk(step, false);
-});
-
-// A walk from a field left the list's state behind; the list taking the focus brings it up to date.
-optionList.addEventListener("focus", markSelected);
-
-optionList.addEventListener("click", (event) => {
-  const item = event.target.closest("li[role=option]");
-  if (item) selectRow([...optionList.children].indexOf(item));
 });
 
 resetButton.addEventListener("click", () => {
-  clearOptions();
+  optionList.reset();
   focusWhole(areaField);
   statusBox.value = waitingText;
-  providedAreaBox.value = "";
 });
 
-aboutButton.addEventListener("click", () => {
-  const about = byId("frmAbout");
-  about.addEventListener("close", () => aboutButton.focus(), { once: true });
-  openModal(about);
-});
-
-// OK closes its dialog, as Esc does; so do Enter and Space while the dialog itself still has the
-// focus, as they would on OK.
-for (const dialog of document.querySelectorAll("dialog")) {
-  okOf(dialog).addEventListener("click", () => dialog.close());
-  dialog.addEventListener("keydown", (event) => {
-    if (event.target !== dialog || !plainKey(event)) return;
-    if (event.key !== "Enter" && event.key !== " ") return;
-    event.preventDefault();
-    dialog.close();
-  });
-}
+aboutButton.addEventListener("click", () => showAbout(aboutButton));
 
 areaField.focus();
 

@@ -51,9 +51,10 @@ function inline(text, element) {
   return text;
 }
 const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
-// The scripts in one, in a scope of their own with no globals but the binding's and the escaper's
-// there.
-const scripts = ["engine.js", "markup.js", "app.js"].map(source).join("\n");
+// The scripts in one, in a scope of their own with no globals: each module is a constant there that
+// the ones after it use, the main window (app.js) last.
+const modules = ["engine.js", "markup.js", "announcer.js", "dialogs.js", "option_list.js", "app.js"];
+const scripts = modules.map(source).join("\n");
 const script = inline(`(() => {\n"use strict";\n${scripts}})();\n`, "script");
 const styleSheet = inline(source("style.css"), "style");
 write("index.html", fill(source("index.html"), escapeHtml, {
@@ -78,8 +79,9 @@ const files = ["./", ...names];
 // new service worker and drops the old copy.
 const content = createHash("sha256");
 for (const name of names) content.update(`${name}\0`).update(readFileSync(join(args.out, name))).update("\0");
-// Every copy the page keeps is named with the prefix, so that a new one deletes the page's own
-// earlier copies and no other tool's on the same server.
+// Every copy the page keeps is named with the prefix (and, by the worker, with its scope), so that
+// a new one deletes only its own earlier copies: no other tool's on the same server, and no other
+// copy's of the page.
 const cachePrefix = "vesmarot-";
 write("sw.js", fill(source("sw.js"), escapeJson, {
   cachePrefix: escapeJson(cachePrefix),

@@ -1,20 +1,26 @@
 // Keeps every file of the page, so that after one visit it opens and searches with no network.
-// It stores nothing else and asks no other origin for anything. A new version deletes the copies
-// the page kept before, and only those: other tools served from the same origin keep theirs.
+// It stores nothing else and asks no other origin for anything.
+// One origin may serve several copies of the page (/1.0/ and /1.1/, or a team's two folders),
+// each with a worker of its own: a copy's kept files are named with its scope as well as with
+// what they hold, and a new version of a copy deletes only that copy's earlier ones. Other tools
+// served from the same origin keep theirs. Names without a scope come from the earlier workers,
+// which shared them between copies and deleted one another's anyway; they go.
 const CACHE_PREFIX = "{{cachePrefix}}";
 const CACHE = "{{cache}}";
 const FILES = {{files}};
+const SCOPE = self.registration.scope;
+const KEPT = `${CACHE} ${SCOPE}`;
+const ownEarlier = (name) => name !== KEPT && name.startsWith(CACHE_PREFIX) &&
+  (name.endsWith(` ${SCOPE}`) || !name.includes(" "));
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(KEPT).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     caches.keys()
-      .then((names) => Promise.all(names
-        .filter((name) => name.startsWith(CACHE_PREFIX) && name !== CACHE)
-        .map((name) => caches.delete(name))))
+      .then((names) => Promise.all(names.filter(ownEarlier).map((name) => caches.delete(name))))
       .then(() => self.clients.claim()));
 });
 
@@ -22,7 +28,7 @@ self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
-    caches.open(CACHE)
+    caches.open(KEPT)
       .then((cache) => cache.match(request, { ignoreSearch: true }))
       .then((kept) => kept ?? fetch(request)));
 });

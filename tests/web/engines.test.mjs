@@ -94,12 +94,13 @@ for (const name of engineNames) {
       }
     }
 
-    // Serves `folder` on a server of its own and opens it, for `check` to get the tab and the
-    // server once a service worker keeps the page; skipped where this engine keeps none.
-    async function withKeptPage(t, folder, check) {
+    // Serves `folder` on a server of its own and opens it (or the copy in its folder `at`), for
+    // `check` to get the tab and the server once a service worker keeps the page; skipped where
+    // this engine keeps none.
+    async function withKeptPage(t, folder, check, at = "") {
       const own = await startServer(folder);
       try {
-        await withPage(own.url, {}, async (tab) => {
+        await withPage(`${own.url}${at}`, {}, async (tab) => {
           await ready(tab);
           if (!(await tab.evaluate(() => "serviceWorker" in navigator && window.isSecureContext))) {
             t.skip(`${name} here keeps no service worker`);
@@ -139,26 +140,40 @@ for (const name of engineNames) {
         }));
     }
 
-    test("a walk from a field is told by the announcer alone; the list takes it up with the focus", () =>
+    test("the list's state for a reader names the row shown selected, or none while a field walks", () =>
       withPage(served.url, {}, async (tab) => {
+        // Each step's highlighted row, and the row a reader is given as selected and active.
+        const steps = [];
+        const step = async (what) => steps.push([what, await listState(tab)]);
         await walkedToFirst(tab);
-        // A screen reader that saw the list's state change would leave the field for the list.
-        assert.deepEqual(await listState(tab), { shown: "lstPA-0", marked: null, active: null });
+        await step("Down in the area field");
         assert.equal((await value(tab, "announcer")).trim(), "3φ16. 6,032 cm² (+20,6 %)");
         await tab.press("ArrowDown");
-        assert.deepEqual(await listState(tab), { shown: "lstPA-1", marked: null, active: null });
+        await step("Down again");
         await tab.evaluate(() => document.getElementById("lstPA").focus());
-        assert.deepEqual(await listState(tab), { shown: "lstPA-1", marked: "lstPA-1", active: "lstPA-1" });
+        await step("the list focused");
         await tab.press("ArrowDown");
-        assert.deepEqual(await listState(tab), { shown: "lstPA-2", marked: "lstPA-2", active: "lstPA-2" });
-        // Back in a field, a walk leaves the list's state where the list left it.
+        await step("Down in the list");
         await tab.evaluate(() => document.getElementById("txtDientich").focus());
         await tab.press("ArrowUp");
-        assert.deepEqual(await listState(tab), { shown: "lstPA-1", marked: "lstPA-2", active: "lstPA-2" });
+        await step("Up in the field, after the list");
+        await tab.click("lstPA-4");
+        await step("a click on the fifth row");
+        const none = (shown) => ({ shown, marked: null, active: null });
+        const marked = (shown) => ({ shown, marked: shown, active: shown });
+        assert.deepEqual(steps, [
+          ["Down in the area field", none("lstPA-0")],
+          ["Down again", none("lstPA-1")],
+          ["the list focused", marked("lstPA-1")],
+          ["Down in the list", marked("lstPA-2")],
+          ["Up in the field, after the list", none("lstPA-1")],
+          ["a click on the fifth row", marked("lstPA-4")],
+        ]);
+        assert.equal(await value(tab, "txtF"), "5,686");
         assert.deepEqual(tab.problems, []);
       }));
 
-    test("each message gives its field back, selected whole, closed by OK, Enter or Esc", () =>
+    test("each message gives its field back, selected whole, closed by OK, Enter, Space or Esc", () =>
       withPage(served.url, {}, async (tab) => {
         // An option walked to first, so that the announcer has told something before a message.
         await walkedToFirst(tab);
@@ -167,10 +182,12 @@ for (const name of engineNames) {
           ["100", "3", "frmLoi", "txtDientich", "Escape"],
           ["5", "0", "frmLoiNmax", "txtNmax", "Enter"],
           ["7", "1", "frmKhongthayPA", "txtNmax", "Escape"],
+          ["7", "1", "frmKhongthayPA", "txtNmax", " "],
         ]) {
           await search(tab, area, nmax);
+          // The dialog itself has the focus as it opens, and keeps it.
           await tab.waitFor((id) => document.getElementById(id).open &&
-            document.activeElement?.id === `${id}-cmdOK`, dialog, `${dialog} open on its OK`);
+            document.activeElement?.id === id, dialog, `${dialog} open with the focus`);
           if (close === "click") await tab.click(`${dialog}-cmdOK`);
           else await tab.press(close);
           await givenBack(tab, back);
@@ -289,15 +306,46 @@ for (const name of engineNames) {
       cpSync(site, folder, { recursive: true });
       return withKeptPage(t, folder, async (tab) => {
         await tab.waitFor(() => caches.keys().then((names) => names.length === 1), null, "one copy kept");
+        // The copy's name: what its files hold, then its scope.
         const [first] = await tab.evaluate(() => caches.keys());
+        const [files, scope] = first.split(" ");
+        assert.equal(scope, own.url);
         // Another tool's offline copy on the same server.
         await tab.evaluate(() => caches.open("another-tool").then(() => true));
         const worker = join(folder, "sw.js");
-        writeFileSync(worker, readFileSync(worker, "utf8").replace(first, `${first}-next`));
+        writeFileSync(worker, readFileSync(worker, "utf8").replace(`"${files}"`, `"${files}-next"`));
         await tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => true));
-        await tab.waitFor((next) => caches.keys().then((names) => names.sort().join(" ") === `another-tool ${next}`),
-          `${first}-next`, "only the new version's copy beside the other tool's");
+        await tab.waitFor((next) => caches.keys().then((names) => names.sort().join("|") === `another-tool|${next}`),
+          `${files}-next ${scope}`, "only the new version's copy beside the other tool's");
       });
+    });
+
+    test("two copies of the page under one origin each keep their own offline copy", (t) => {
+      // /a/ and /b/ of one server, b a later version of the page, each visited once, then opened
+      // with the server gone.
+      const parent = mkdtempSync(join(tmpdir(), "vesmarot-copies-"));
+      for (const copy of ["a", "b"]) cpSync(site, join(parent, copy), { recursive: true });
+      const worker = join(parent, "b", "sw.js");
+      writeFileSync(worker, readFileSync(worker, "utf8").replace(/const CACHE = "([^"]+)"/, 'const CACHE = "$1-next"'));
+      return withKeptPage(t, parent, async (tab, own) => {
+        for (const copy of ["a", "b"]) {
+          await tab.goto(`${own.url}${copy}/`);
+          await ready(tab);
+          await tab.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+          await tab.goto(`${own.url}${copy}/`);
+          await tab.waitFor(() => navigator.serviceWorker.controller !== null, null, `copy ${copy} kept`);
+        }
+        own.server.closeAllConnections?.();
+        own.server.close();
+        for (const copy of ["a", "b"]) {
+          await tab.goto(`${own.url}${copy}/`);
+          await ready(tab);
+          await search(tab, "5", "3");
+          await listed(tab, 12);
+        }
+        const names = (await tab.evaluate(() => caches.keys())).sort();
+        assert.deepEqual(names.map((name) => name.replace(/^vesmarot-.* /, "")), [`${own.url}a/`, `${own.url}b/`]);
+      }, "a/");
     });
 
     if (name === "firefox") {

@@ -112,58 +112,158 @@ test("keys in either field walk the options and the area follows", async () => {
   await context.close();
 });
 
-// Each message as a table: what opens it, the field it gives back, the key or click that closes
-// it, and what has the focus then: OK, or the dialog itself, which holds it for a moment first.
-for (const [label, area, nmax, dialog, back, close, on] of [
-  ["a bad area, closed by OK", "abc", "3", "frmLoi", "txtDientich", "click", "OK"],
-  ["a bad area, closed by Esc", "100", "3", "frmLoi", "txtDientich", "Escape", "OK"],
-  ["a bad Nmax", "5", "0", "frmLoiNmax", "txtNmax", "Enter", "OK"],
-  ["no option", "7", "1", "frmKhongthayPA", "txtNmax", "Escape", "OK"],
-  ["a bad area, Enter before OK has the focus", "abc", "3", "frmLoi", "txtDientich", "Enter", "dialog"],
-  ["no option, Space before OK has the focus", "7", "1", "frmKhongthayPA", "txtNmax", "Space", "dialog"],
+// Records, from now on, each element that takes the focus, each key released on an input field,
+// and each timer or frame callback the page asks for, for a test to read as window.focusOrder,
+// window.fieldKeyups and window.timers. The page's scripts look their timers up when they call
+// them, so they get the recording ones.
+const recordFocusAndKeyups = (page) => page.evaluate(() => {
+  window.focusOrder = [];
+  window.fieldKeyups = [];
+  window.timers = 0;
+  for (const name of ["setTimeout", "requestAnimationFrame"]) {
+    const original = window[name].bind(window);
+    window[name] = (...args) => {
+      window.timers += 1;
+      return original(...args);
+    };
+  }
+  document.addEventListener("focusin", (event) => window.focusOrder.push(event.target.id));
+  document.addEventListener("keyup", (event) => {
+    if (event.target.matches("input")) window.fieldKeyups.push(`${event.target.id} ${event.key}`);
+  });
+});
+
+// Whether what has the focus draws a ring a sighted keyboard user can see.
+const focusRingShown = (page) => page.evaluate(() => {
+  const style = getComputedStyle(document.activeElement);
+  return style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2;
+});
+
+// Each message as a table: what opens it, the field it gives back, and how it is closed: by OK
+// clicked, by a key on the dialog (which has the focus as it opens), or by a key on OK once Tab
+// has taken the focus there.
+for (const [label, area, nmax, dialog, back, keys] of [
+  ["a bad area, closed by OK", "abc", "3", "frmLoi", "txtDientich", []],
+  ["a bad area, closed by Esc", "100", "3", "frmLoi", "txtDientich", ["Escape"]],
+  ["a bad Nmax, closed by Enter", "5", "0", "frmLoiNmax", "txtNmax", ["Enter"]],
+  ["no option, closed by Space", "7", "1", "frmKhongthayPA", "txtNmax", [" "]],
+  ["a bad area, closed by Enter on OK", "abc", "3", "frmLoi", "txtDientich", ["Tab", "Enter"]],
+  ["no option, closed by Space on OK", "7", "1", "frmKhongthayPA", "txtNmax", ["Tab", " "]],
 ]) {
   test(`a message for ${label} gives the field back, selected whole`, async () => {
     const { context, page } = await browser.open();
-    await page.evaluate(() => {
-      window.focusOrder = [];
-      document.addEventListener("focusin", (event) => window.focusOrder.push(event.target.id));
-    });
-    await search(page, area, nmax);
+    await page.fill("#txtNmax", nmax);
+    await page.fill("#txtDientich", area);
+    await recordFocusAndKeyups(page);
+    await page.keyboard.press("Enter");
     await page.waitForSelector(`#${dialog}[open]`);
-    // The dialog takes the focus first, where a screen reader tells its name once, then OK.
-    await page.waitForFunction((id) => document.activeElement.id === `${id}-cmdOK`, dialog);
-    assert.deepEqual((await page.evaluate(() => window.focusOrder)).slice(-2),
-      [dialog, `${dialog}-cmdOK`]);
-    // Its title and text are its name and nothing else in it is read but OK. A plain dialog: an
-    // alert dialog is read a second time by Orca 48 and later as it is added to the page.
+    // The dialog takes the focus as it opens, and no timer is set to move it on: a screen reader
+    // tells its name once, with nothing after it to cut it short.
+    assert.deepEqual(await page.evaluate(() => [window.focusOrder.splice(0), window.timers]), [[dialog], 0]);
+    assert.ok(await focusRingShown(page), "the dialog's focus is drawn");
+    // A plain dialog named by its title and text, which stay readable in it; nothing else is in
+    // its name, nor in a description. An alert dialog is read a second time by Orca 48 and later as
+    // it is added to the page.
+    const title = await text(page, `${dialog}-title`);
+    const message = await text(page, `${dialog}-text`);
     const { nodes } = await (await context.newCDPSession(page)).send("Accessibility.getFullAXTree");
     const shown = nodes.filter((node) => !node.ignored && /dialog/.test(node.role?.value));
     assert.equal(shown.length, 1);
     assert.equal(shown[0].role.value, "dialog");
-    assert.equal(shown[0].name.value,
-      `${await text(page, `${dialog}-title`)} ${await text(page, `${dialog}-text`)}`);
+    assert.equal(shown[0].name.value, `${title} ${message}`);
     assert.equal(shown[0].description?.value ?? "", "");
     assert.equal(await page.locator(`#${dialog}`).ariaSnapshot(),
-      `- dialog "${shown[0].name.value}":\n  - button "OK"`);
-    // The page behind is inert while the message is open: Tab never reaches it.
-    for (let i = 0; i < 3; ++i) {
-      await page.keyboard.press("Tab");
-      assert.equal(await page.evaluate(() => document.activeElement.closest("#frmMain")), null);
+      `- dialog "${title} ${message}":\n  - heading "${title}" [level=2]\n  - paragraph: ${message}\n  - button "OK"`);
+    if (keys.length === 0) {
+      await page.click(`#${dialog}-cmdOK`);
+    } else {
+      for (const key of keys) {
+        await page.keyboard.press(key);
+        if (key === "Tab") {
+          assert.equal(await page.evaluate(() => document.activeElement.id), `${dialog}-cmdOK`);
+          assert.ok(await focusRingShown(page), "OK's focus is drawn");
+        }
+      }
     }
-    await page.focus(on === "OK" ? `#${dialog}-cmdOK` : `#${dialog}`);
-    // The browser gives the focus back as the dialog closes, and the page selects the field's
-    // text in the close event that follows: the state is read once that event is done.
-    await page.evaluate((id) => document.getElementById(id).addEventListener("close", () => {
-      window.closedDialog = id;
-    }, { once: true }), dialog);
-    if (close === "click") await page.click(`#${dialog}-cmdOK`);
-    else await page.keyboard.press(close);
-    await page.waitForFunction((id) => window.closedDialog === id, dialog);
-    await page.waitForFunction((id) => document.activeElement.id === id, back);
+    await page.waitForFunction((id) => !document.getElementById(id).open, dialog);
     assert.deepEqual(await focusState(page), { id: back, whole: true });
+    // A Space that closed it went to the dialog or OK, not to the field given back.
+    assert.deepEqual(await page.evaluate(() => window.fieldKeyups.filter((key) => key.endsWith(" "))), []);
+    assert.equal(await page.evaluate(() => window.focusOrder.at(-1)), back);
     await context.close();
   });
 }
+
+test("Enter, Enter, Enter typed fast: the message, the field, the message again, each once", async () => {
+  const { context, page } = await browser.open();
+  await page.fill("#txtDientich", "abc");
+  await recordFocusAndKeyups(page);
+  for (let i = 0; i < 3; ++i) await page.keyboard.press("Enter", { delay: 10 });
+  await page.waitForFunction(() => window.focusOrder.length === 3);
+  assert.deepEqual(await page.evaluate(() => [window.focusOrder, window.timers]),
+    [["frmLoi", "txtDientich", "frmLoi"], 0]);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "frmLoi");
+  await context.close();
+});
+
+// What a screen reader is given of the list: the options the accessibility tree marks selected
+// and the list's active option, each by its name.
+async function listAsRead(context, page) {
+  const { nodes } = await (await context.newCDPSession(page)).send("Accessibility.getFullAXTree");
+  const property = (node, name) => node.properties?.find((p) => p.name === name)?.value;
+  const options = nodes.filter((node) => !node.ignored && node.role?.value === "option");
+  const list = nodes.find((node) => node.role?.value === "listbox");
+  const active = property(list, "activedescendant")?.relatedNodes?.[0];
+  const activeNode = active && nodes.find((node) => node.backendDOMNodeId === active.backendDOMNodeId);
+  return {
+    selected: options.filter((node) => property(node, "selected")?.value === true).map((node) => node.name.value),
+    active: activeNode?.name.value ?? null,
+  };
+}
+
+test("the list as a reader gets it: after a walk, a click and Tab into it", async () => {
+  const { context, page } = await browser.open();
+  await search(page, "5");
+  await page.waitForSelector("#lstPA-11");
+  const name = (row) => page.locator(`#lstPA-${row}`).textContent();
+  const read = async () => {
+    const { selected, active } = await listAsRead(context, page);
+    const focused = await page.evaluate(() => document.activeElement.id);
+    const highlighted = await page.locator("#lstPA .selected").count() ? await page.locator("#lstPA .selected").textContent() : null;
+    return { highlighted, selected, active, focused };
+  };
+  const [area, list] = ["txtDientich", "lstPA"];
+  const steps = [];
+  await page.press("#txtDientich", "ArrowDown");
+  await page.press("#txtDientich", "ArrowDown");
+  steps.push(["two Down in the field", await read()]);
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");
+  // Tab goes on past Nmax and the buttons to the list.
+  while (await page.evaluate(() => document.activeElement.id) !== "lstPA") await page.keyboard.press("Tab");
+  steps.push(["Tab into the list", await read()]);
+  await page.keyboard.press("ArrowDown");
+  steps.push(["Down in the list", await read()]);
+  await page.focus("#txtDientich");
+  await page.press("#txtDientich", "ArrowUp");
+  steps.push(["Up in the field after the list", await read()]);
+  // A click on a row: the list, as it takes the focus, already names that row.
+  await page.evaluate(() => document.getElementById("lstPA").addEventListener("focus", (event) => {
+    window.activeAtFocus = event.target.getAttribute("aria-activedescendant");
+  }, { once: true }));
+  await page.click("#lstPA-4");
+  steps.push(["a click on the fifth row", await read()]);
+  const [row1, row2, row4] = [await name(1), await name(2), await name(4)];
+  assert.deepEqual(steps, [
+    ["two Down in the field", { highlighted: row1, selected: [], active: null, focused: area }],
+    ["Tab into the list", { highlighted: row1, selected: [row1], active: row1, focused: list }],
+    ["Down in the list", { highlighted: row2, selected: [row2], active: row2, focused: list }],
+    ["Up in the field after the list", { highlighted: row1, selected: [], active: null, focused: area }],
+    ["a click on the fifth row", { highlighted: row4, selected: [row4], active: row4, focused: list }],
+  ]);
+  assert.equal(await page.evaluate(() => window.activeAtFocus), "lstPA-4");
+  await context.close();
+});
 
 test("the largest search: a screenful first, every option soon after, all reachable at once", async () => {
   const { context, page } = await browser.open();
@@ -203,9 +303,19 @@ test("Reset clears the options and gives the area field back; About returns to i
   assert.deepEqual(await focusState(page), { id: "txtDientich", whole: true });
   assert.equal(await page.inputValue("#txtDientich"), "5");
 
+  // About, named by its title and all its text, is told whole as it opens, and keeps the focus.
   await page.click("#cmdAbout");
   await page.waitForSelector("#frmAbout[open]");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "frmAbout");
   assert.match(await page.locator("#frmAbout").innerText(), /Phiên bản: 1\.0\.1/);
+  const { nodes } = await (await context.newCDPSession(page)).send("Accessibility.getFullAXTree");
+  const about = nodes.find((node) => node.role?.value === "dialog" && !node.ignored);
+  const parts = [];
+  for (const id of ["frmAbout-title", "lblTitle", "lblVersion", "lblMota", "lblAuthor", "lblChuy"]) {
+    parts.push((await page.locator(`#${id}`).innerText()).replace(/\s+/g, " "));
+  }
+  assert.equal(about.name.value.replace(/\s+/g, " "), parts.join(" "));
+  assert.match(about.name.value, /Tác giả không chịu trách nhiệm/);
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => document.activeElement.id === "cmdAbout");
   await context.close();

@@ -1,0 +1,74 @@
+// The page's dialogs: the three messages and About. Each is a plain modal dialog named by its
+// title and its text, and it keeps the focus itself from the moment it opens (`autofocus` on the
+// dialog): a screen reader tells its name once, as one focus change, with nothing after it to cut
+// it short. Tab reaches OK; Enter and Space on the dialog press OK, and Esc closes it as OK does.
+// Closing gives the focus back to what the dialog belongs to.
+const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
+  const okOf = (dialog) => dialog.querySelector(".dialog-buttons button");
+  const plain = (event) => !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+
+  // What closing each open dialog gives the focus back to.
+  const giveBack = new Map();
+
+  function open(dialog, back) {
+    giveBack.set(dialog, back);
+    clearAnnouncer();
+    // Chromium gives a modal dialog's focus to its first button even where the dialog asks for
+    // it (autofocus). The buttons are inert while it opens, so that the browser focuses the dialog
+    // itself, as it does one with nothing to focus, and nothing before it.
+    const buttons = dialog.querySelector(".dialog-buttons");
+    buttons.inert = true;
+    try {
+      dialog.showModal();
+    } finally {
+      buttons.inert = false;
+    }
+  }
+
+  for (const dialog of document.querySelectorAll("dialog")) {
+    const ok = okOf(dialog);
+    ok.addEventListener("click", () => dialog.close());
+    // However it closed (OK, Enter, Space or Esc), the browser has given the focus back to where
+    // it was before the dialog by now; the dialog's owner then takes it.
+    dialog.addEventListener("close", () => {
+      const back = giveBack.get(dialog);
+      giveBack.delete(dialog);
+      back?.();
+    });
+    // Enter presses OK as it goes down, as it does on a button; Space as it comes up, so that the
+    // key's release is the dialog's and never reaches what has the focus after it.
+    let spaceDown = false;
+    dialog.addEventListener("keydown", (event) => {
+      if (event.target !== dialog || !plain(event)) return;
+      if (event.key === "Enter") {
+        event.preventDefault();
+        ok.click();
+      } else if (event.key === " ") {
+        event.preventDefault();
+        spaceDown = true;
+      }
+    });
+    dialog.addEventListener("keyup", (event) => {
+      if (event.target !== dialog || event.key !== " " || !spaceDown) return;
+      spaceDown = false;
+      event.preventDefault();
+      ok.click();
+    });
+    dialog.addEventListener("blur", () => { spaceDown = false; });
+  }
+
+  // A message; closing it gives `field` back, focused with its whole text selected.
+  function showMessage(id, field) {
+    open(document.getElementById(id), () => {
+      field.focus();
+      field.select();
+    });
+  }
+
+  // About; closing it gives the focus back to the button that opened it.
+  function showAbout(button) {
+    open(document.getElementById("frmAbout"), () => button.focus());
+  }
+
+  return { showMessage, showAbout };
+})(VesmarotAnnouncer);
