@@ -11,8 +11,9 @@ import sys
 import pyatspi
 
 
-def matches(root, role, pattern):
-    """The showing objects under root with that role name and a name matching pattern, in order."""
+def matches(root, role, pattern, seen):
+    """The showing objects under root with that role and a name matching pattern, in order; the
+    role and name of every object looked at go to seen."""
     found = []
     stack = [root]
     while stack:
@@ -21,7 +22,8 @@ def matches(root, role, pattern):
             states = obj.getState()
             if obj is not root and not states.contains(pyatspi.STATE_SHOWING):
                 continue
-            if obj.getRoleName() == role and re.search(pattern, obj.name or ""):
+            seen.append(f"{obj.getRoleName()} '{obj.name}'")
+            if obj.getRole() == role and re.search(pattern, obj.name or ""):
                 found.append(obj)
             stack.extend(reversed([child for child in obj if child is not None]))
         except Exception:  # an object gone while walked is simply not there
@@ -29,14 +31,17 @@ def matches(root, role, pattern):
     return found
 
 
-def main(role, pattern, which="#0"):
+def main(role_name, pattern, which="#0"):
+    # By the role itself, not its name, which AT-SPI has changed ("push button", now "button").
+    role = getattr(pyatspi, "ROLE_" + role_name.upper().replace(" ", "_"))
     index = int(which.lstrip("#"))
-    found = []
+    found, seen = [], []
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name != "orca":
-            found += matches(app, role, pattern)
+            found += matches(app, role, pattern, seen)
     if len(found) <= index:
-        sys.exit(f"click_object: no showing {role} named /{pattern}/ #{index} ({len(found)} found)")
+        sys.exit(f"click_object: no showing {role_name} named /{pattern}/ #{index} ({len(found)} found)"
+                 f" among {len(seen)}: {'; '.join(seen[:60])}")
     x, y, width, height = found[index].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     if width <= 0 or height <= 0:
         sys.exit(f"click_object: {role} /{pattern}/ has no size on screen")

@@ -100,9 +100,12 @@ function search() {
     showMessage("frmKhongthayPA", nmaxField);
     return;
   }
-  optionList.show(outcome.options);
+  // The count is told before the rows are written: a reader works through the events of a long
+  // list (hundreds of rows) in order, and Orca 43 in Firefox took seconds to reach a count that
+  // came after them.
   statusBox.value = outcome.status;
   announce(outcome.status);
+  optionList.show(outcome.options);
 }
 
 const plainKey = (event) => !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;

@@ -35,27 +35,34 @@ const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
       giveBack.delete(dialog);
       back?.();
     });
-    // Enter presses OK as it goes down, as it does on a button; Space as it comes up, so that the
-    // key's release is the dialog's and never reaches what has the focus after it.
-    let spaceDown = false;
-    dialog.addEventListener("keydown", (event) => {
-      if (event.target !== dialog || !plain(event)) return;
-      if (event.key === "Enter") {
-        event.preventDefault();
-        ok.click();
-      } else if (event.key === " ") {
-        event.preventDefault();
-        spaceDown = true;
-      }
-    });
-    dialog.addEventListener("keyup", (event) => {
-      if (event.target !== dialog || event.key !== " " || !spaceDown) return;
-      spaceDown = false;
-      event.preventDefault();
-      ok.click();
-    });
-    dialog.addEventListener("blur", () => { spaceDown = false; });
   }
+
+  // Enter presses OK as it goes down, as it does on a button; Space as it comes up, so that the
+  // key's release is the dialog's and never reaches what has the focus after it. Anywhere in the
+  // open dialog but on a button, which does so itself: a screen reader in browse mode moves its
+  // caret through the dialog's text, and Firefox may then leave the focus on the document rather
+  // than on the dialog (seen with Orca 48).
+  const openDialog = () => document.querySelector("dialog[open]");
+  let spaceDown = null;
+  document.addEventListener("keydown", (event) => {
+    const dialog = openDialog();
+    if (!dialog || !plain(event) || event.target.closest("button")) return;
+    if (event.key === "Enter") {
+      event.preventDefault();
+      okOf(dialog).click();
+    } else if (event.key === " ") {
+      event.preventDefault();
+      spaceDown = dialog;
+    }
+  });
+  document.addEventListener("keyup", (event) => {
+    if (event.key !== " " || !spaceDown) return;
+    const dialog = spaceDown;
+    spaceDown = null;
+    if (dialog !== openDialog()) return;
+    event.preventDefault();
+    okOf(dialog).click();
+  });
 
   // A message; closing it gives `field` back, focused with its whole text selected.
   function showMessage(id, field) {

@@ -52,7 +52,7 @@ STEPS = [
     ("type:50", "typing over the selected text", {}, [r"\b0\b"], []),
     ("Tab", "Tab: the Nmax field", {}, [NMAX_FIELD], []),
     ("type:255", "typing", {}, [r"\b5\b"], []),
-    ("Return", "Enter: the count of a long list, once", {re.escape("Có 514 phương án."): 1}, [], [OPTION]),
+    ("Return@6", "Enter: the count of a long list, once", {re.escape("Có 514 phương án."): 1}, [], [OPTION]),
     ("ctrl+a,0", "typing", {}, [r"\b0\b"], []),
     ("Return", "Enter: the Nmax message over the long list, once", {BAD_NMAX: 1, ERROR_TITLE: 1}, [], [OPTION]),
     ("Return", "Enter on its OK: the Nmax field back", {}, [NMAX_FIELD, r"\b0\b"], [BAD_NMAX]),
@@ -76,10 +76,24 @@ OWN = {
 }
 
 
-def expected(target):
+# What one reader is known to do otherwise, by (target, Orca's major version, step): the counts
+# it may say instead. Orca 51 in Firefox, with three Enters 0.15 s apart, now and then handles a
+# late focus event of the field after the second opening ("landmark / form / entry") and then
+# tells the open dialog once more; the page's focus went field, dialog and stayed there.
+KNOWN = {
+    ("firefox", 51, 19): {BAD_NMAX: {2, 3}, ERROR_TITLE: {2, 3}},
+}
+
+
+def expected(target, major):
     """The steps for a target: [(keys, what, counts, some, none)]."""
     own = OWN["desktop" if target == "desktop" else "web"]
-    return [(keys, *own.get(index, rest)) for index, (keys, *rest) in enumerate(STEPS)]
+    steps = [(keys, *own.get(index, rest)) for index, (keys, *rest) in enumerate(STEPS)]
+    for (name, version, index), counts in KNOWN.items():
+        if name == target and version == major:
+            keys, what, wanted, some, none = steps[index]
+            steps[index] = (keys, what, {**wanted, **counts}, some, none)
+    return steps
 
 
 def orca_major():
@@ -110,8 +124,9 @@ def check(speech, counts, some, none):
     wrong = []
     for pattern, times in counts.items():
         count = len(re.findall(pattern, speech))
-        if count != times:
-            wrong.append(f"{shown(pattern)} said {count} times, not {times}")
+        allowed = times if isinstance(times, set) else {times}
+        if count not in allowed:
+            wrong.append(f"{shown(pattern)} said {count} times, not {' or '.join(map(str, sorted(allowed)))}")
     wrong += [f"{shown(pattern)} not said" for pattern in some if not re.search(pattern, speech)]
     wrong += [f"{shown(pattern)} said" for pattern in none if re.search(pattern, speech)]
     return wrong
@@ -124,7 +139,7 @@ def main():
     for target in targets:
         name, _, command = target.partition("=")
         print(f"== {name} under Orca {major}")
-        steps = expected(name)
+        steps = expected(name, major)
         try:
             spoken, remarks = transcript(script, command, [keys for keys, *_ in steps])
         except (RuntimeError, subprocess.TimeoutExpired) as error:

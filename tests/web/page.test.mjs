@@ -149,6 +149,9 @@ for (const [label, area, nmax, dialog, back, keys] of [
   ["no option, closed by Space", "7", "1", "frmKhongthayPA", "txtNmax", [" "]],
   ["a bad area, closed by Enter on OK", "abc", "3", "frmLoi", "txtDientich", ["Tab", "Enter"]],
   ["no option, closed by Space on OK", "7", "1", "frmKhongthayPA", "txtNmax", ["Tab", " "]],
+  // A screen reader's caret moved through the text may leave the focus on the document.
+  ["a bad area, closed by Enter with the focus on the document", "abc", "3", "frmLoi", "txtDientich",
+    ["blur", "Enter"]],
 ]) {
   test(`a message for ${label} gives the field back, selected whole`, async () => {
     const { context, page } = await browser.open();
@@ -178,6 +181,10 @@ for (const [label, area, nmax, dialog, back, keys] of [
       await page.click(`#${dialog}-cmdOK`);
     } else {
       for (const key of keys) {
+        if (key === "blur") {
+          await page.evaluate(() => document.activeElement.blur());
+          continue;
+        }
         await page.keyboard.press(key);
         if (key === "Tab") {
           assert.equal(await page.evaluate(() => document.activeElement.id), `${dialog}-cmdOK`);
