@@ -66,13 +66,16 @@ STEPS = [
      {CLICKED: 1, ENTRY: 1}, [], []),
 ]
 # What a target is told otherwise: on the desktop, About's OK holds the focus while it is open, so
-# it is told as About opens; on the page the dialog itself does, and OK is told when Tab reaches it.
+# it is told as About opens; on the page the dialog itself keeps the focus as a message or About
+# opens, nothing moves it to OK, and OK is told only when Tab reaches it.
+OK = r"\bOK\b"
 OWN = {
     "desktop": {
         21: ("a click on About: its title, all its text and OK, once",
-             {**dict.fromkeys(ABOUT, 1), r"\bOK\b": 1}, [], [OPTION]),
+             {**dict.fromkeys(ABOUT, 1), OK: 1}, [], [OPTION]),
     },
-    "web": {},
+    "web": {index: (f"{STEPS[index][1]}; the dialog keeps the focus", {**STEPS[index][2], OK: 0},
+                    *STEPS[index][3:]) for index in (10, 17, 19, 21)},
 }
 
 
