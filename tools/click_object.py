@@ -44,7 +44,7 @@ def main(role_name, pattern, which="#0"):
                  f" among {len(seen)}: {'; '.join(seen[:60])}")
     x, y, width, height = found[index].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     if width <= 0 or height <= 0:
-        sys.exit(f"click_object: {role} /{pattern}/ has no size on screen")
+        sys.exit(f"click_object: {role_name} /{pattern}/ has no size on screen")
     subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
                     "click", "1"], check=True)
     print(found[index].name)

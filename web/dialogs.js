@@ -31,6 +31,8 @@ const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
     // However it closed (OK, Enter, Space or Esc), the browser has given the focus back to where
     // it was before the dialog by now; the dialog's owner then takes it.
     dialog.addEventListener("close", () => {
+      // Opened again before this event came: the new opening's owner is for its own closing.
+      if (dialog.open) return;
       const back = giveBack.get(dialog);
       giveBack.delete(dialog);
       back?.();
@@ -39,14 +41,19 @@ const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
 
   // Enter presses OK as it goes down, as it does on a button; Space as it comes up, so that the
   // key's release is the dialog's and never reaches what has the focus after it. Anywhere in the
-  // open dialog but on a button, which does so itself: a screen reader in browse mode moves its
-  // caret through the dialog's text, and Firefox may then leave the focus on the document rather
-  // than on the dialog (seen with Orca 48).
+  // open dialog but on a button, which does so itself, and on the document itself: a screen
+  // reader in browse mode moves its caret through the dialog's text, and Firefox may then leave
+  // the focus on the document rather than on the dialog (seen with Orca 48). Not a key that
+  // opened the dialog from the page behind it (Enter in the list searches), nor a held key's
+  // repeats.
   const openDialog = () => document.querySelector("dialog[open]");
+  const inside = (dialog, target) =>
+    (dialog.contains(target) && !target.closest("button")) ||
+    target === document.body || target === document.documentElement;
   let spaceDown = null;
   document.addEventListener("keydown", (event) => {
     const dialog = openDialog();
-    if (!dialog || !plain(event) || event.target.closest("button")) return;
+    if (!dialog || !plain(event) || event.repeat || event.isComposing || !inside(dialog, event.target)) return;
     if (event.key === "Enter") {
       event.preventDefault();
       okOf(dialog).click();

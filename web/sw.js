@@ -3,15 +3,20 @@
 // One origin may serve several copies of the page (/1.0/ and /1.1/, or a team's two folders),
 // each with a worker of its own: a copy's kept files are named with its scope as well as with
 // what they hold, and a new version of a copy deletes only that copy's earlier ones. Other tools
-// served from the same origin keep theirs. Names without a scope come from the earlier workers,
-// which shared them between copies and deleted one another's anyway; they go.
+// served from the same origin keep theirs. A name without a scope comes from an earlier worker;
+// it is this copy's only if everything in it is.
 const CACHE_PREFIX = "{{cachePrefix}}";
 const CACHE = "{{cache}}";
 const FILES = {{files}};
 const SCOPE = self.registration.scope;
 const KEPT = `${CACHE} ${SCOPE}`;
-const ownEarlier = (name) => name !== KEPT && name.startsWith(CACHE_PREFIX) &&
-  (name.endsWith(` ${SCOPE}`) || !name.includes(" "));
+
+async function ownEarlier(name) {
+  if (name === KEPT || !name.startsWith(CACHE_PREFIX)) return false;
+  if (name.includes(" ")) return name.endsWith(` ${SCOPE}`);
+  const requests = await (await caches.open(name)).keys();
+  return requests.every((request) => request.url.startsWith(SCOPE));
+}
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(KEPT).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
@@ -20,7 +25,9 @@ self.addEventListener("install", (event) => {
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     caches.keys()
-      .then((names) => Promise.all(names.filter(ownEarlier).map((name) => caches.delete(name))))
+      .then((names) => Promise.all(names.map(async (name) => {
+        if (await ownEarlier(name)) await caches.delete(name);
+      })))
       .then(() => self.clients.claim()));
 });
 

@@ -47,7 +47,7 @@ STEPS = [
     ("Right", "Right: the field, no option", {}, [r"\S"], [OPTION]),
     ("ctrl+a,a,b,c", "Ctrl+A and typing: each character", {}, [r"\bb\b.*\bc\b"], [OPTION]),
     ("Return", "Enter: the message, once", {BAD_AREA: 1, ERROR_TITLE: 1}, [], []),
-    ("Return", "Enter on its OK: the field back, with its text", {}, [AREA_FIELD, r"\babc\b"], [BAD_AREA]),
+    ("Return", "Enter in the message: the field back, with its text", {}, [AREA_FIELD, r"\babc\b"], [BAD_AREA]),
     # A long list behind a message: 514 options of 50 cm² with Nmax 255, then Nmax 0.
     ("type:50", "typing over the selected text", {}, [r"\b0\b"], []),
     ("Tab", "Tab: the Nmax field", {}, [NMAX_FIELD], []),
@@ -55,13 +55,13 @@ STEPS = [
     ("Return@6", "Enter: the count of a long list, once", {re.escape("Có 514 phương án."): 1}, [], [OPTION]),
     ("ctrl+a,0", "typing", {}, [r"\b0\b"], []),
     ("Return", "Enter: the Nmax message over the long list, once", {BAD_NMAX: 1, ERROR_TITLE: 1}, [], [OPTION]),
-    ("Return", "Enter on its OK: the Nmax field back", {}, [NMAX_FIELD, r"\b0\b"], [BAD_NMAX]),
+    ("Return", "Enter in the message: the Nmax field back", {}, [NMAX_FIELD, r"\b0\b"], [BAD_NMAX]),
     ("Return,Return,Return", "Enter three times, fast: the message, the field, the message again",
      {BAD_NMAX: 2, ERROR_TITLE: 2}, [NMAX_FIELD], []),
-    ("Return", "Enter on its OK: the Nmax field back", {}, [NMAX_FIELD], [BAD_NMAX]),
+    ("Return", "Enter in the message: the Nmax field back", {}, [NMAX_FIELD], [BAD_NMAX]),
     ("click:push button:^About", "a click on About: its title and all its text, once",
      dict.fromkeys(ABOUT, 1), [], [OPTION]),
-    ("Return", "Enter on its OK: the About button again, once", {ABOUT_BUTTON: 1}, [], [ABOUT[-1]]),
+    ("Return", "Enter in About: the About button again, once", {ABOUT_BUTTON: 1}, [], [ABOUT[-1]]),
     ("click:list item:φ:#2", "a click on the third option: that option only, once",
      {CLICKED: 1, ENTRY: 1}, [], []),
 ]
@@ -151,6 +151,10 @@ def main():
             continue
         if remarks.strip():
             print(remarks.rstrip())
+        # A step that could not be taken (nothing to click) fails the target, whatever was said.
+        if "FAIL:" in remarks:
+            print(f"FAIL {name}: a step could not be taken")
+            failed += 1
         for (key, what, counts, some, none), speech in zip(steps, spoken):
             wrong = check(speech, counts, some, none)
             print(f"{'FAIL' if wrong else 'ok':>5} {key:>22} | {speech}")

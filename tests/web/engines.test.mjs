@@ -301,23 +301,32 @@ for (const name of engineNames) {
       }));
 
     test("a new version's service worker drops the copy the old one kept, and no other tool's", (t) => {
-      // A folder of its own, whose service worker is then changed as a new version changes it.
+      // A copy in a folder of its own, whose service worker is then changed as a new version
+      // changes it.
       const folder = mkdtempSync(join(tmpdir(), "vesmarot-versions-"));
-      cpSync(site, folder, { recursive: true });
-      return withKeptPage(t, folder, async (tab) => {
+      cpSync(site, join(folder, "copy"), { recursive: true });
+      return withKeptPage(t, folder, async (tab, own) => {
         await tab.waitFor(() => caches.keys().then((names) => names.length === 1), null, "one copy kept");
         // The copy's name: what its files hold, then its scope.
         const [first] = await tab.evaluate(() => caches.keys());
         const [files, scope] = first.split(" ");
-        assert.equal(scope, own.url);
-        // Another tool's offline copy on the same server.
-        await tab.evaluate(() => caches.open("another-tool").then(() => true));
-        const worker = join(folder, "sw.js");
+        assert.equal(scope, `${own.url}copy/`);
+        // Another tool's offline copy on the same server, and two kept by an earlier worker, whose
+        // names had no scope: one of this copy's files, one of another copy's.
+        await tab.evaluate((kept) => Promise.all(Object.entries(kept).map(([name, url]) =>
+          caches.open(name).then((cache) => (url ? cache.put(url, new Response("kept")) : null))))
+          .then(() => true), {
+          "another-tool": null,
+          "vesmarot-1.0-0123456789abcdef": `${own.url}copy/index.html`,
+          "vesmarot-1.0-fedcba9876543210": `${own.url}other/index.html`,
+        });
+        const worker = join(folder, "copy", "sw.js");
         writeFileSync(worker, readFileSync(worker, "utf8").replace(`"${files}"`, `"${files}-next"`));
         await tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => true));
-        await tab.waitFor((next) => caches.keys().then((names) => names.sort().join("|") === `another-tool|${next}`),
-          `${files}-next ${scope}`, "only the new version's copy beside the other tool's");
-      });
+        const left = ["another-tool", "vesmarot-1.0-fedcba9876543210", `${files}-next ${scope}`].join("|");
+        await tab.waitFor((names) => caches.keys().then((kept) => kept.sort().join("|") === names), left,
+          "only the new version's copy beside the other tool's and the other copy's");
+      }, "copy/");
     });
 
     test("two copies of the page under one origin each keep their own offline copy", (t) => {

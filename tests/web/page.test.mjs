@@ -177,6 +177,11 @@ for (const [label, area, nmax, dialog, back, keys] of [
     assert.equal(shown[0].description?.value ?? "", "");
     assert.equal(await page.locator(`#${dialog}`).ariaSnapshot(),
       `- dialog "${title} ${message}":\n  - heading "${title}" [level=2]\n  - paragraph: ${message}\n  - button "OK"`);
+    // The field's text is selected in the close event, which comes after the dialog has closed:
+    // the state is read once that event is done.
+    await page.evaluate((id) => document.getElementById(id).addEventListener("close", () => {
+      window.closedDialog = id;
+    }, { once: true }), dialog);
     if (keys.length === 0) {
       await page.click(`#${dialog}-cmdOK`);
     } else {
@@ -192,7 +197,7 @@ for (const [label, area, nmax, dialog, back, keys] of [
         }
       }
     }
-    await page.waitForFunction((id) => !document.getElementById(id).open, dialog);
+    await page.waitForFunction((id) => window.closedDialog === id, dialog);
     assert.deepEqual(await focusState(page), { id: back, whole: true });
     // A Space that closed it went to the dialog or OK, not to the field given back.
     assert.deepEqual(await page.evaluate(() => window.fieldKeyups.filter((key) => key.endsWith(" "))), []);
@@ -247,7 +252,9 @@ test("the list as a reader gets it: after a walk, a click and Tab into it", asyn
   await page.keyboard.press("Tab");
   await page.keyboard.press("Tab");
   // Tab goes on past Nmax and the buttons to the list.
-  while (await page.evaluate(() => document.activeElement.id) !== "lstPA") await page.keyboard.press("Tab");
+  for (let presses = 0; presses < 6 && await page.evaluate(() => document.activeElement.id) !== "lstPA"; ++presses) {
+    await page.keyboard.press("Tab");
+  }
   steps.push(["Tab into the list", await read()]);
   await page.keyboard.press("ArrowDown");
   steps.push(["Down in the list", await read()]);
@@ -269,6 +276,40 @@ test("the list as a reader gets it: after a walk, a click and Tab into it", asyn
     ["a click on the fifth row", { highlighted: row4, selected: [row4], active: row4, focused: list }],
   ]);
   assert.equal(await page.evaluate(() => window.activeAtFocus), "lstPA-4");
+  await context.close();
+});
+
+test("a tap on a row selects it before the list takes the focus, as a click does", async () => {
+  const { context, page } = await browser.open({ hasTouch: true, isMobile: true });
+  await search(page, "5");
+  await page.waitForSelector("#lstPA-11");
+  await page.press("#txtDientich", "ArrowDown");
+  await page.evaluate(() => document.getElementById("lstPA").addEventListener("focus", (event) => {
+    window.activeAtFocus = event.target.getAttribute("aria-activedescendant");
+  }, { once: true }));
+  await page.tap("#lstPA-4");
+  await page.waitForFunction(() => document.activeElement.id === "lstPA");
+  assert.equal(await page.evaluate(() => window.activeAtFocus), "lstPA-4");
+  assert.deepEqual((await listAsRead(context, page)).selected, [await page.locator("#lstPA-4").textContent()]);
+  assert.equal(await text(page, "txtF"), "5,686");
+  await context.close();
+});
+
+test("Enter in the list that opens a message leaves it open, with its focus", async () => {
+  const { context, page } = await browser.open();
+  await search(page, "5");
+  await page.waitForSelector("#lstPA-11");
+  await page.fill("#txtNmax", "0");
+  await page.focus("#lstPA");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#frmLoiNmax[open]");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "frmLoiNmax");
+  await page.evaluate(() => document.getElementById("frmLoiNmax").addEventListener("close", () => {
+    window.closedDialog = "frmLoiNmax";
+  }, { once: true }));
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.closedDialog === "frmLoiNmax");
+  assert.deepEqual(await focusState(page), { id: "txtNmax", whole: true });
   await context.close();
 });
 
@@ -323,8 +364,21 @@ test("Reset clears the options and gives the area field back; About returns to i
   }
   assert.equal(about.name.value.replace(/\s+/g, " "), parts.join(" "));
   assert.match(about.name.value, /Tác giả không chịu trách nhiệm/);
-  await page.keyboard.press("Escape");
-  await page.waitForFunction(() => document.activeElement.id === "cmdAbout");
+  // However it closes, the About button has the focus again.
+  for (const close of ["Escape", "Enter", " ", "click"]) {
+    if (close !== "Escape") {
+      await page.click("#cmdAbout");
+      await page.waitForSelector("#frmAbout[open]");
+    }
+    await page.evaluate(() => document.getElementById("frmAbout").addEventListener("close", () => {
+      window.closedAbout = true;
+    }, { once: true }));
+    if (close === "click") await page.click("#frmAbout-cmdOK");
+    else await page.keyboard.press(close);
+    await page.waitForFunction(() => window.closedAbout);
+    await page.evaluate(() => { window.closedAbout = false; });
+    assert.equal(await page.evaluate(() => document.activeElement.id), "cmdAbout", close);
+  }
   await context.close();
 });
 
