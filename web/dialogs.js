@@ -39,8 +39,11 @@ const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
     });
   }
 
-  // Enter presses OK as it goes down, as it does on a button; Space as it comes up, so that the
-  // key's release is the dialog's and never reaches what has the focus after it. Anywhere in the
+  // Enter and Space press OK as they come up, so that the key's release is the dialog's and never
+  // reaches what has the focus after it, and so that a screen reader has taken the key's press
+  // before the focus leaves the dialog: Orca 43 and 48, on a key pressed while a dialog is their
+  // focus, look the focus up again, and where it was already on the field given back they took it
+  // as known and never told it (and stayed in browse mode, taking the next keys typed). Anywhere in the
   // open dialog but on a button, which does so itself, and on the document itself: a screen
   // reader in browse mode moves its caret through the dialog's text, and Firefox may then leave
   // the focus on the document rather than on the dialog (seen with Orca 48). Not a key that
@@ -50,22 +53,18 @@ const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
   const inside = (dialog, target) =>
     (dialog.contains(target) && !target.closest("button")) ||
     target === document.body || target === document.documentElement;
-  let spaceDown = null;
+  let pressed = null;
   document.addEventListener("keydown", (event) => {
     const dialog = openDialog();
     if (!dialog || !plain(event) || event.repeat || event.isComposing || !inside(dialog, event.target)) return;
-    if (event.key === "Enter") {
-      event.preventDefault();
-      okOf(dialog).click();
-    } else if (event.key === " ") {
-      event.preventDefault();
-      spaceDown = dialog;
-    }
+    if (event.key !== "Enter" && event.key !== " ") return;
+    event.preventDefault();
+    pressed = { dialog, key: event.key };
   });
   document.addEventListener("keyup", (event) => {
-    if (event.key !== " " || !spaceDown) return;
-    const dialog = spaceDown;
-    spaceDown = null;
+    if (!pressed || event.key !== pressed.key) return;
+    const { dialog } = pressed;
+    pressed = null;
     if (dialog !== openDialog()) return;
     event.preventDefault();
     okOf(dialog).click();
