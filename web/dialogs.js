@@ -1,7 +1,7 @@
 // The page's dialogs: the three messages and About. Each is a plain modal dialog named by its
 // title and its text, and it keeps the focus itself from the moment it opens (`autofocus` on the
 // dialog): a screen reader tells its name once, as one focus change, with nothing after it to cut
-// it short. Tab reaches OK; Enter and Space on the dialog press OK, and Esc closes it as OK does.
+// it short. Tab reaches OK; Enter and Space in the dialog press OK, and Esc closes it as OK does.
 // Closing gives the focus back to what the dialog belongs to.
 const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
   const okOf = (dialog) => dialog.querySelector(".dialog-buttons button");
@@ -39,14 +39,13 @@ const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
     });
   }
 
-  // Enter and Space press OK as they come up, so that the key's release is the dialog's and never
-  // reaches what has the focus after it, and so that a screen reader has taken the key's press
-  // before the focus leaves the dialog: Orca 43 and 48, on a key pressed while a dialog is their
-  // focus, look the focus up again, and where it was already on the field given back they took it
-  // as known and never told it (and stayed in browse mode, taking the next keys typed). Anywhere in the
-  // open dialog but on a button, which does so itself, and on the document itself: a screen
-  // reader in browse mode moves its caret through the dialog's text, and Firefox may then leave
-  // the focus on the document rather than on the dialog (seen with Orca 48). Not a key that
+  // Enter and Space press OK as they come up, anywhere in the open dialog but on a button (which
+  // does so itself) and on the document, where Firefox may leave the focus while a screen reader's
+  // browse-mode caret moves through the dialog's text (seen with Orca 48). As they come up: the
+  // key's release is the dialog's and never reaches what has the focus after it, and a screen
+  // reader has taken the key's press before the focus leaves. Orca 43 and 48, on a key pressed
+  // while a dialog is their focus, look the focus up again; where it was already on the field
+  // given back, they took it as known, never told it, and stayed in browse mode. Not a key that
   // opened the dialog from the page behind it (Enter in the list searches), nor a held key's
   // repeats.
   const openDialog = () => document.querySelector("dialog[open]");
@@ -56,7 +55,8 @@ const VesmarotDialogs = (({ clear: clearAnnouncer }) => {
   let pressed = null;
   document.addEventListener("keydown", (event) => {
     const dialog = openDialog();
-    if (!dialog || !plain(event) || event.repeat || event.isComposing || !inside(dialog, event.target)) return;
+    if (!dialog || !plain(event) || event.repeat || event.isComposing) return;
+    if (!inside(dialog, event.target)) return;
     if (event.key !== "Enter" && event.key !== " ") return;
     event.preventDefault();
     pressed = { dialog, key: event.key };
