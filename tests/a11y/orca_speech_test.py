@@ -56,8 +56,9 @@ STEPS = [
     ("ctrl+a,0", "typing", {}, [r"\b0\b"], []),
     ("Return", "Enter: the Nmax message over the long list, once", {BAD_NMAX: 1, ERROR_TITLE: 1}, [], [OPTION]),
     ("Return", "Enter in the message: the Nmax field back", {}, [NMAX_FIELD, r"\b0\b"], [BAD_NMAX]),
-    ("Return,Return,Return", "Enter three times, fast: the message, the field, the message again",
-     {BAD_NMAX: 2, ERROR_TITLE: 2}, [NMAX_FIELD], []),
+    # The field is between the two openings for a moment only; Orca 48 may pass it by unsaid.
+    ("Return,Return,Return", "Enter three times, fast: the message once at each opening",
+     {BAD_NMAX: 2, ERROR_TITLE: 2}, [], []),
     ("Return", "Enter in the message: the Nmax field back", {}, [NMAX_FIELD], [BAD_NMAX]),
     ("click:push button:^About", "a click on About: its title and all its text, once",
      dict.fromkeys(ABOUT, 1), [], [OPTION]),
