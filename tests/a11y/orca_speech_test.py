@@ -84,8 +84,12 @@ OWN = {
 # it may say instead. Orca 51 in Firefox, with three Enters 0.15 s apart, now and then handles a
 # late focus event of the field after the second opening ("landmark / form / entry") and then
 # tells the open dialog once more; the page's focus went field, dialog and stayed there.
+# Orca 51 with the desktop program on Qt 6.11, About opened by a click: the About button takes the
+# focus as the mouse goes down and the dialog opens as it comes up; Orca tells the dialog, then the
+# button's late focus in the main window, then the dialog again.
 KNOWN = {
     ("firefox", 51, 19): {BAD_NMAX: {2, 3}, ERROR_TITLE: {2, 3}},
+    ("desktop", 51, 21): {**dict.fromkeys(ABOUT, {1, 2}), OK: {1, 2}},
 }
 
 
