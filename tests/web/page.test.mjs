@@ -133,6 +133,18 @@ const recordFocusAndKeyups = (page) => page.evaluate(() => {
   });
 });
 
+// Resolves once the dialog `id` has closed and its close event, which gives the focus back, is done.
+const closeHandled = (page, id) => page.evaluate((id) => {
+  window.closedDialog = null;
+  document.getElementById(id).addEventListener("close", () => { window.closedDialog = id; }, { once: true });
+}, id).then(() => () => page.waitForFunction((id) => window.closedDialog === id, id));
+
+// Keeps, as window.activeAtFocus, the row the list names as active when it next takes the focus.
+const recordActiveAtFocus = (page) => page.evaluate(() => document.getElementById("lstPA")
+  .addEventListener("focus", (event) => {
+    window.activeAtFocus = event.target.getAttribute("aria-activedescendant");
+  }, { once: true }));
+
 // Whether what has the focus draws a ring a sighted keyboard user can see.
 const focusRingShown = (page) => page.evaluate(() => {
   const style = getComputedStyle(document.activeElement);
@@ -179,9 +191,7 @@ for (const [label, area, nmax, dialog, back, keys] of [
       `- dialog "${title} ${message}":\n  - heading "${title}" [level=2]\n  - paragraph: ${message}\n  - button "OK"`);
     // The field's text is selected in the close event, which comes after the dialog has closed:
     // the state is read once that event is done.
-    await page.evaluate((id) => document.getElementById(id).addEventListener("close", () => {
-      window.closedDialog = id;
-    }, { once: true }), dialog);
+    const closed = await closeHandled(page, dialog);
     if (keys.length === 0) {
       await page.click(`#${dialog}-cmdOK`);
     } else {
@@ -197,7 +207,7 @@ for (const [label, area, nmax, dialog, back, keys] of [
         }
       }
     }
-    await page.waitForFunction((id) => window.closedDialog === id, dialog);
+    await closed();
     assert.deepEqual(await focusState(page), { id: back, whole: true });
     // A Space that closed it went to the dialog or OK, not to the field given back.
     assert.deepEqual(await page.evaluate(() => window.fieldKeyups.filter((key) => key.endsWith(" "))), []);
@@ -262,9 +272,7 @@ test("the list as a reader gets it: after a walk, a click and Tab into it", asyn
   await page.press("#txtDientich", "ArrowUp");
   steps.push(["Up in the field after the list", await read()]);
   // A click on a row: the list, as it takes the focus, already names that row.
-  await page.evaluate(() => document.getElementById("lstPA").addEventListener("focus", (event) => {
-    window.activeAtFocus = event.target.getAttribute("aria-activedescendant");
-  }, { once: true }));
+  await recordActiveAtFocus(page);
   await page.click("#lstPA-4");
   steps.push(["a click on the fifth row", await read()]);
   const [row1, row2, row4] = [await name(1), await name(2), await name(4)];
@@ -284,9 +292,7 @@ test("a tap on a row selects it before the list takes the focus, as a click does
   await search(page, "5");
   await page.waitForSelector("#lstPA-11");
   await page.press("#txtDientich", "ArrowDown");
-  await page.evaluate(() => document.getElementById("lstPA").addEventListener("focus", (event) => {
-    window.activeAtFocus = event.target.getAttribute("aria-activedescendant");
-  }, { once: true }));
+  await recordActiveAtFocus(page);
   await page.tap("#lstPA-4");
   await page.waitForFunction(() => document.activeElement.id === "lstPA");
   assert.equal(await page.evaluate(() => window.activeAtFocus), "lstPA-4");
@@ -304,11 +310,9 @@ test("Enter in the list that opens a message leaves it open, with its focus", as
   await page.keyboard.press("Enter");
   await page.waitForSelector("#frmLoiNmax[open]");
   assert.equal(await page.evaluate(() => document.activeElement.id), "frmLoiNmax");
-  await page.evaluate(() => document.getElementById("frmLoiNmax").addEventListener("close", () => {
-    window.closedDialog = "frmLoiNmax";
-  }, { once: true }));
+  const closed = await closeHandled(page, "frmLoiNmax");
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => window.closedDialog === "frmLoiNmax");
+  await closed();
   assert.deepEqual(await focusState(page), { id: "txtNmax", whole: true });
   await context.close();
 });
@@ -370,13 +374,10 @@ test("Reset clears the options and gives the area field back; About returns to i
       await page.click("#cmdAbout");
       await page.waitForSelector("#frmAbout[open]");
     }
-    await page.evaluate(() => document.getElementById("frmAbout").addEventListener("close", () => {
-      window.closedAbout = true;
-    }, { once: true }));
+    const closed = await closeHandled(page, "frmAbout");
     if (close === "click") await page.click("#frmAbout-cmdOK");
     else await page.keyboard.press(close);
-    await page.waitForFunction(() => window.closedAbout);
-    await page.evaluate(() => { window.closedAbout = false; });
+    await closed();
     assert.equal(await page.evaluate(() => document.activeElement.id), "cmdAbout", close);
   }
   await context.close();
