@@ -1,5 +1,6 @@
 # Sourced by the scripts that work in a root of another Debian release (needs $root, the clone):
-# Debian 13 ("trixie", the default) or testing, as $debian_root_suite says. The root is made by
+# Debian 13 ("trixie", the default), testing or Debian 12 ("bookworm", for the package's update
+# test), as $debian_root_suite says. The root is made by
 # mmdebstrap from Debian's packages, with the mirror this system's own apt uses, and kept as a
 # tarball in the cache, keyed by the release and the packages it holds; each run unpacks a fresh
 # copy, so nothing one run leaves behind reaches the next.

@@ -44,9 +44,15 @@ entries() {
     "$wine" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' |
         grep -acE 'DisplayName +REG_SZ +Vesmarot$' || true
 }
-# The Windows processes running now, each by its command line (Wine's processes show their own),
-# read from Linux: Wine's tasklist misses short-lived ones.
-processes() { ps -eo stat=,args= | awk '$1 !~ /^Z/ {$1 = ""; print}' | grep -ai '\.exe' || true; }
+# The Windows processes of this prefix running now, each by its command line (a Wine process
+# shows its Windows path), read from Linux: Wine's tasklist misses short-lived ones.
+processes() {
+    local pid
+    for pid in $(pgrep -f '^[A-Za-z]:\\'); do
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        { tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null && echo
+    done
+}
 program_running() { processes | grep -qi '\\vesmarot\.exe'; }
 # Runs an installer or uninstaller and sets $rc to its exit code, then waits for what it started:
 # an uninstaller run without _?= starts a copy of itself from the temporary folder and returns at
@@ -71,6 +77,8 @@ expect_installed() {  # version, deployed folder
         sed 's/^[0-9a-f]* \{1,2\}\(\.\/uninstall\.exe\)$/-  \1/' | LC_ALL=C sort -k 2)
     have=$( (cd "$dir" && find . -type f -exec sha256sum {} +) |
         sed 's/^[0-9a-f]* \{1,2\}\(\.\/uninstall\.exe\)$/-  \1/' | LC_ALL=C sort -k 2)
+    want+=$'\n'$(cd "$2" && find . -mindepth 1 -type d | LC_ALL=C sort)
+    have+=$'\n'$(cd "$dir" && find . -mindepth 1 -type d | LC_ALL=C sort)
     [[ $have == "$want" ]] || fail "the folder is not version $1's files: $(diff <(echo "$want") <(echo "$have") || true)"
     [[ $(entries) -eq 1 ]] || fail "$(entries) entries named Vesmarot in Installed apps, not 1"
     "$wine" reg query "$uninstall_key\\Vesmarot" /v DisplayVersion 2>/dev/null | tr -d '\r' |
@@ -161,8 +169,23 @@ start_setup_by_keys() {  # setup
     press "$main" Return
 }
 wait_exit() {  # pid: sets $rc
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$1" 2>/dev/null && fail "the installer was still running after 60 s"
     rc=0
     wait "$1" || rc=$?
+}
+# Until the setup has written everything (the entry's size comes last) for VERSION.
+wait_installed() {  # version
+    for _ in $(seq 300); do
+        "$wine" reg query "$uninstall_key\\Vesmarot" 2>/dev/null | tr -d '\r' |
+            grep -qaE "DisplayVersion +REG_SZ +$1\$" &&
+            "$wine" reg query "$uninstall_key\\Vesmarot" /v EstimatedSize >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    fail "the setup did not finish installing version $1"
 }
 
 echo "== version $older, then this version ($version) over it, the program open and closed"
@@ -196,14 +219,19 @@ start_setup_by_keys "$setup"
 wait_window "$message_window" 30
 message=$window
 press "$message" Return
-sleep 1
-wait_window "$message_window" 30
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "$message_window" 2>/dev/null | head -n 1) || true
+    [[ -n $window && $window != "$message" ]] && break
+    sleep 0.2
+done
+[[ -n $window && $window != "$message" ]] || fail "Retry with the program open did not ask again"
 echo "Retry with the program still open asks again"
 stop_program
 press "$window" Return
-wait_window "$setup_window" 60
+wait_installed "$version"
 # The finish page: Enter is Finish, with "start Vesmarot" ticked.
-sleep 3
+sleep 2
+wait_window "$setup_window" 10
 press "$window" Return
 wait_exit "$setup_pid"
 expect_rc 0 "the setup by keys, after Retry"
@@ -222,6 +250,16 @@ run "$setup" /S
 expect_rc 0 "the repair"
 expect_installed "$version" "$deployed"
 echo "the repair waits for the program (32), then gives the same files"
+# A portable copy open elsewhere is not the installed program.
+mkdir -p "$drive/portable"
+cp -r "$deployed" "$drive/portable/"
+(cd "$drive/portable/Vesmarot" && exec "$wine" 'C:\portable\Vesmarot\vesmarot.exe') >"$scratch/program.log" 2>&1 &
+main=$(wait_for_window '^Vesmarot$' 60) || fail "the portable copy brought up no window"
+run "$setup" /S
+expect_rc 0 "the repair with a portable copy open elsewhere"
+expect_installed "$version" "$deployed"
+stop_program
+echo "a portable copy open in another folder does not hold the setup back"
 
 echo "== version $older over this one, and this one again"
 start_program
@@ -268,12 +306,12 @@ expect_rc 0 "the setup"
 hold platforms/qwindows.dll
 run_uninstaller_in_place
 expect_rc 2 "the uninstaller with a file it cannot remove"
-[[ -f "$dir/uninstall.exe" && $(entries) -eq 1 ]] ||
-    fail "the uninstaller failed but took away itself or its Installed-apps entry"
+[[ -f "$dir/uninstall.exe" && $(entries) -eq 1 && -f $shortcut ]] ||
+    fail "the uninstaller failed but took away itself, its Installed-apps entry or the shortcut"
 echo "the uninstaller exits 2 and keeps itself and its entry while a file cannot be removed"
 run "$setup" /S
-[[ $rc -ne 0 ]] || fail "the setup reported success over a copy it could not remove"
-echo "the setup over it exits $rc, not 0"
+expect_rc 2 "the setup over a copy it could not remove"
+echo "the setup over it exits 2"
 release
 run "$dir/uninstall.exe" /S
 [[ ! -e "$dir" && $(entries) -eq 0 ]] ||
@@ -282,7 +320,12 @@ mkdir -p "$dir"
 cp "$deployed/vesmarot.exe" "$dir/"
 hold vesmarot.exe
 run "$setup" /S
-[[ $rc -ne 0 ]] || fail "the setup reported success without writing vesmarot.exe"
-[[ $(entries) -eq 0 ]] || fail "the setup that could not write its files made an Installed-apps entry"
-echo "a setup that cannot write a file exits $rc and makes no Installed-apps entry"
+expect_rc 2 "the setup that could not write vesmarot.exe"
+[[ -f "$dir/uninstall.exe" && $(entries) -eq 1 ]] ||
+    fail "the setup that could not write a file left no uninstaller or Installed-apps entry"
+echo "a setup that cannot write a file exits 2, leaving its uninstaller and entry"
 release
+run "$setup" /S
+expect_rc 0 "the setup again once the file was let go"
+expect_installed "$version" "$deployed"
+echo "once the file is let go, the setup again installs version $version"
