@@ -121,10 +121,10 @@ press() {  # window, key...
     sleep 0.3
     xdotool key --delay 200 "${@:2}"
 }
-screenshot() {  # window, name
+screenshot() {  # window (with its message over it), name
     [[ -n $shots ]] || return 0
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    import -window root -crop "$((WIDTH + 16))x$((HEIGHT + 40))+$((X - 8))+$((Y - 32))" +repage \
+    import -window root -crop "$((WIDTH + 20))x$((HEIGHT + 55))+$((X - 10))+$((Y - 50))" +repage \
         "$shots/$2.png" 2>/dev/null || echo "no screenshot taken of $2"
 }
 # The uninstaller in place (_?=, as the setup runs it), so that its exit code is its own; a batch
@@ -158,15 +158,16 @@ release() {
 # without the space.
 setup_window='. Vesmarot $'
 message_window='. Vesmarot$'
-# The setup by keys: Enter on the notices (Next), Enter on the folder (Install); sets $setup_pid.
+# The setup by keys: Enter on the notices (Next), Enter on the folder (Install); sets $setup_pid
+# and $installer, its window.
 start_setup_by_keys() {  # setup
     "$wine" "$1" >/dev/null 2>&1 &
     setup_pid=$!
     wait_window "$setup_window" 60
-    local main=$window
-    press "$main" Return
+    installer=$window
+    press "$installer" Return
     sleep 1
-    press "$main" Return
+    press "$installer" Return
 }
 wait_exit() {  # pid: sets $rc
     for _ in $(seq 300); do
@@ -208,7 +209,7 @@ echo "with the program open, the silent uninstaller exits 32 and changes nothing
 
 start_setup_by_keys "$setup"
 wait_window "$message_window" 30
-screenshot "$window" setup-program-open
+screenshot "$installer" setup-program-open
 press "$window" Escape
 wait_exit "$setup_pid"
 expect_rc 32 "the setup, cancelled at its message"
@@ -286,9 +287,10 @@ echo "== the uninstaller, the program open and closed"
 before=$(state)
 "$wine" "$dir/uninstall.exe" >/dev/null 2>&1 &
 wait_window "$setup_window" 60
-press "$window" Return
+installer=$window
+press "$installer" Return
 wait_window "$message_window" 30
-screenshot "$window" uninstall-program-open
+screenshot "$installer" uninstall-program-open
 press "$window" Escape
 run cmd /c exit 0
 expect_unchanged "$before" "the uninstaller cancelled at its message"
