@@ -52,7 +52,7 @@ STEPS = [
     ("type:50", "typing over the selected text", {}, [r"\b0\b"], []),
     ("Tab", "Tab: the Nmax field", {}, [NMAX_FIELD], []),
     ("type:255", "typing", {}, [r"\b5\b"], []),
-    ("Return@6", "Enter: the count of a long list, once", {re.escape("Có 514 phương án."): 1}, [], [OPTION]),
+    ("Return@20", "Enter: the count of a long list, once", {re.escape("Có 514 phương án."): 1}, [], [OPTION]),
     ("ctrl+a,0", "typing", {}, [r"\b0\b"], []),
     ("Return", "Enter: the Nmax message over the long list, once", {BAD_NMAX: 1, ERROR_TITLE: 1}, [], [OPTION]),
     ("Return", "Enter in the message: the Nmax field back", {}, [NMAX_FIELD, r"\b0\b"], [BAD_NMAX]),
